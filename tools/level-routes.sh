@@ -7,8 +7,13 @@
 #   tools/level-routes.sh [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [scene ...]
 #   tools/level-routes.sh --baseline [scene ...]   the stored routes' findings only
 #   tools/level-routes.sh --meet [scene ...]       keeps the routes, adds routes for the
-#                                                  trap pieces they leave unmet
-# --jobs defaults to two fewer than the cores; on a shared machine give fewer.
+#                                                  trap pieces they leave unmet but the
+#                                                  excepted ones, and says which those are
+#   tools/level-routes.sh --piece "SCENE GOAL TYPE X Y"   the same for that piece alone,
+#                                                  excepted or not (as exceptions.txt names it)
+# --write FILE and --write-baseline FILE write the routes and the baseline there in
+# place of the checkout's. --jobs defaults to two fewer than the cores; on a shared
+# machine give fewer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build/build.ninja ]; then

@@ -1,7 +1,8 @@
 // The level checker's own faults: each fault planted in an edited copy of the shipped
-// content, or in the timing of a level's tasks, fails the checker, naming the level and
-// the goal; and a search again does not take a goal the shipped content had off the
-// record.
+// content, in the timing of a level's tasks, or in its actors as the game stands and
+// plays (a body taken away, a hazard that flees, a made piece held still), fails the
+// checker, naming the level and the goal; and a search again does not take a goal the
+// shipped content had off the record.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,12 @@
 #include "levelcheck/Baseline.h"
 #include "levelcheck/Exceptions.h"
 #include "levelcheck/LevelGoals.h"
+#include "levelcheck/LevelRun.h"
 #include "levelcheck/StepWatch.h"
+#include "runtime/Dynamic.h"
+#include "scripts/levels/LevelToolkit.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/event/Event.h"
 
 namespace {
 
@@ -77,6 +83,77 @@ EditedContent::Edit harmless(std::int32_t type) {
   };
 }
 
+// The tile map's column `col` filled from row `row` down, each cell with the tile on
+// its left: a pit in the ground closed.
+EditedContent::Edit filled(std::int32_t scene, std::size_t col, std::size_t row) {
+  return [=](gen::ContentSources& c) {
+    gen::Json& map = sceneOf(c, scene).at("map");
+    for (std::size_t r = row; r < map.size(); ++r) {
+      std::string line = map[r];
+      line[col] = line[col - 1];
+      map[r] = line;
+    }
+  };
+}
+
+// The placed actor of the type at (x, y) as the game stands.
+levelcheck::Actor* placed(gamekit::Game& game, std::int32_t type, double x, double y) {
+  for (levelcheck::Actor* a : game.actorsOfType(type))
+    if (a->getX() == x && a->getY() == y) return a;
+  throw std::runtime_error("no actor " + std::to_string(type) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ")");
+}
+
+// Something done after every game step, from the engine's own per-step listeners: no
+// code of the level's.
+void everyStep(gamekit::Game& game, std::function<void()> f) {
+  game.engine().whenUpdated->add(runtime::makeFunction([f = std::move(f)](const runtime::Args&) {
+    f();
+    return runtime::Dynamic();
+  }));
+}
+
+// The placed actor of the type at (x, y) loses its fixtures as the game stands: drawn
+// as it was, it touches nothing.
+EditedContent::Standing withoutFixtures(std::int32_t type, double x, double y) {
+  return [=](gamekit::Game& game) { scripts::stripBody(*placed(game, type, x, y)); };
+}
+
+// The placed actor of the type at (x, y) flees: once its step has moved it, `steps`
+// game steps after a hero first comes within `within` px of it, it leaves the scene for
+// good.
+EditedContent::Standing fleeing(std::int32_t type, double x, double y, double within, std::int32_t steps) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* hazard = placed(game, type, x, y);
+    const levelcheck::Box home = levelcheck::boxOf(*hazard);
+    auto since = std::make_shared<std::int32_t>(-1);
+    everyStep(game, [&game, hazard, home, within, steps, since] {
+      if (*since >= 0) {
+        if (++*since == steps) hazard->setY(-1000);
+        return;
+      }
+      if (levelcheck::boxOf(*hazard) == home) return;
+      for (levelcheck::Actor* h : levelcheck::liveActors(game))
+        if (levelcheck::isHero(*h) && levelcheck::gap(levelcheck::boxOf(*h), levelcheck::boxOf(*hazard)) < within)
+          *since = 0;
+    });
+  };
+}
+
+// The actors of the type that the level makes lose their fixtures the game step they
+// are made: they go as they would, drawn, and touch nothing.
+EditedContent::Standing madeWithoutFixtures(std::int32_t type) {
+  return [=](gamekit::Game& game) {
+    std::vector<levelcheck::Actor*> placedOnes;
+    for (levelcheck::Actor* a : game.actorsOfType(type)) placedOnes.push_back(a);
+    everyStep(game, [&game, type, placedOnes] {
+      for (levelcheck::Actor* a : game.actorsOfType(type))
+        if (std::find(placedOnes.begin(), placedOnes.end(), a) == placedOnes.end() && levelcheck::hasFixtures(*a))
+          scripts::stripBody(*a);
+    });
+  };
+}
+
 // An actor type without its own events script (the hero's holds its hit by enemies).
 EditedContent::Edit withoutEvents(std::int32_t type) {
   return [=](gen::ContentSources& c) {
@@ -108,6 +185,7 @@ struct Fault {
   std::function<EditedContent::Edit()> edit;
   const char* failure;  // a part of one failure's text
   TaskEditor tasks = nullptr;
+  EditedContent::Standing standing = nullptr;
 };
 
 // The scenery type 824 in place of a step's piece in a level of each world, harmless
@@ -122,8 +200,8 @@ const Fault kFaults[] = {
     {"14's sender deleted", 14, [] { return remove(14, 602); },
      "level 14: the shipped content's goal touch:trigger_1 is gone"},
     {"108's left saw as scenery", 108, [] { return retype(108, 684, 32, 176, 824); },
-     "level 108: show:trigger_1 changes less than in the shipped content:\n  moves 684 (Enemies): 2 pieces in the "
-     "shipped content, 1 piece now"},
+     "level 108: show:trigger_1 changes less than in the shipped content:\n  moves-again 684 (Enemies): 2 pieces in "
+     "the shipped content, 1 piece now\n  moves 684 (Enemies): 2 pieces in the shipped content, 1 piece now"},
     {"162's falling spike as scenery", 162, [] { return retype(162, 609, 320, 150, 824); },
      "level 162: show:trigger_1 changes less than in the shipped content:\n  moves 609 (Enemies): 1 piece in the "
      "shipped content, none now"},
@@ -139,12 +217,12 @@ const Fault kFaults[] = {
     {"149's falling hazard made harmless", 149, [] { return harmless(863); },
      "level 149: no stored route proves show:trigger_1"},
     // A spike no route reaches, made scenery, fails all the same; a saw that just
-    // misses the hero, made harmless, no longer threatens it.
+    // misses the hero, made harmless (without a body), no longer comes near it.
     {"36's unreached spike as scenery", 36, [] { return retype(36, 609, 320, 0, 824); },
      "level 36: show:trigger_3 changes less than in the shipped content:"},
     {"234's saw that just misses the hero made harmless", 234, [] { return harmless(684); },
      "level 234: no stored route proves show:trigger_2; the step's pieces:\n  684 \"Saw\" (Enemies) at (32, 144), "
-     "moves in step 573: it came near a hero, but no hero died touching it or one like it"},
+     "moves in step 573: on the view, but it never came near a hero"},
     {"the spikes that kill in 19 made harmless", 19, [] { return harmless(609); },
      "level 19: no hero dies touching an Enemies actor like the one that killed a hero on the shipped content's "
      "routes (killed:609@8,c1,p0)"},
@@ -163,6 +241,33 @@ const Fault kFaults[] = {
     {"29's floor sliding 1 px", 29, [] { return noEdit; },
      "level 29: no stored route proves show:trigger_1; the step's pieces:\n  645 \"Fake Floor 2\" at (160, 144)",
      cutShort("trigger_1", 1)},
+    // Pieces a player finds harmless: one of 115's hopping pair of spikes without its
+    // fixtures (drawn beside the one that kills, as like it as a piece can look), which
+    // the hero walks through; a spike of 28's second wave leaving the scene 0.05 s after
+    // a hero comes within 10 px of it, before the hero comes to where it was; 176's floor
+    // shrinking away over a pit filled in;
+    // 38's sliding floor, made by its step, without fixtures; one spike of 25's rising row
+    // lifted 150 px to the top of the view; and the bombs' run right in 157, which
+    // comes a second after they land, put off tenfold.
+    {"one of 115's pair of spikes without fixtures", 115, [] { return noEdit; },
+     "level 115: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (224, 160)",
+     nullptr, withoutFixtures(609, 224, 160)},
+    {"the hero walking through 115's spike without fixtures", 115, [] { return noEdit; },
+     "level 115 (seed 1): a hero touched 609 \"Spikes\" (Enemies) at (224, ", nullptr, withoutFixtures(609, 224, 160)},
+    {"a spike of 28's second wave fleeing the hero", 28, [] { return noEdit; },
+     "level 28: no stored route proves show:trigger_2; the step's pieces:\n  609 \"Spikes\" (Enemies) at (240, 148)",
+     nullptr, fleeing(609, 240, 148, 10, 5)},
+    {"176's shrinking floor over a filled pit", 176, [] { return filled(176, 13, 12); },
+     "level 176: no stored route proves show:trigger_1; the step's pieces:\n  600 \"Fake Floor\" at (208, 192)"},
+    {"38's made floor without fixtures", 38, [] { return noEdit; },
+     "level 38: no stored route proves show:trigger_2; the step's pieces:\n  600 \"Fake Floor\" at (160, 192), creates",
+     nullptr, madeWithoutFixtures(600)},
+    {"one spike of 25's rising row lifted 150 px", 25, [] { return move(25, 609, 160, 148, 0, -150); },
+     "level 25: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (160, -2)"},
+    {"157's bombs running right ten times later", 157, [] { return noEdit; },
+     "level 157: show:trigger_1 changes less than in the shipped content:\n  moves-again 863 (Enemies): 2 pieces in "
+     "the shipped content, none now",
+     putOff("trigger_1", 10, 4000)},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
@@ -172,7 +277,7 @@ class CheckerFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(CheckerFaults, FailTheLevelNamingTheGoal) {
   const Fault& f = GetParam();
   EXPECT_THAT(checkLevel(f.scene), ::testing::IsEmpty()) << "the shipped level " << f.scene << " fails already";
-  const EditedContent edited(f.edit());
+  const EditedContent edited(f.edit(), f.standing);
   const EditedTasks tasks(f.tasks);
   EXPECT_THAT(checkLevel(f.scene), Contains(HasSubstr(f.failure))) << f.what;
 }
@@ -227,6 +332,9 @@ TEST(CheckerRecord, AnExceptionNamesAGoalOrAPieceWithItsWhy) {
   EXPECT_TRUE(read[1].names(saw));
   saw.box.x = 56;
   EXPECT_FALSE(read[1].names(saw));
+  // Of the pieces a step creates, every copy of the type.
+  saw.effects = levelcheck::CREATES;
+  EXPECT_TRUE(read[1].names(saw));
   EXPECT_EQ(errors.size(), 2u);
 }
 

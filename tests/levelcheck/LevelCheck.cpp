@@ -134,11 +134,27 @@ std::string routeOf(std::int32_t scene, std::uint64_t seed, std::size_t index) {
   return "?";
 }
 
+std::string harmlessGoal(std::int32_t type) { return "harmless:" + std::to_string(type); }
+
+// No hero touches an Enemies actor and lives, but, with its box, one without fixtures
+// of a type the exceptions say the level takes them from ("harmless:<type>"), which a
+// hero still does so touch.
 void expectHarmlessNone(std::int32_t scene, const LevelProof& proof, std::uint64_t seed, Failures& fail) {
-  for (const auto& [route, h] : proof.harmless())
+  std::set<std::int32_t> touched;
+  for (const auto& [route, h] : proof.harmless()) {
+    if (h.boxOnly && exceptionFor(scene, harmlessGoal(h.type))) {
+      touched.insert(h.type);
+      continue;
+    }
     fail.add() << "level " << scene << " (seed " << seed << "): a hero touched " << h.type << " \"" << h.typeName
                << "\" (Enemies) at (" << h.box.x << ", " << h.box.y << ") in step " << h.step
                << " and lived, on the route " << routeOf(scene, seed, route);
+  }
+  for (const Exception& e : exceptions())
+    if (!e.piece && e.scene == scene && e.goal.rfind("harmless:", 0) == 0 &&
+        std::none_of(touched.begin(), touched.end(), [&](std::int32_t t) { return e.goal == harmlessGoal(t); }))
+      fail.add() << "level " << scene << " (seed " << seed << "): no hero touches a " << e.goal.substr(9)
+                 << " and lives, though \"" << e.why << "\": take it off the exceptions";
 }
 
 // The excepted pieces are still the steps', and still unmet.

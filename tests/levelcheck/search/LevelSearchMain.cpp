@@ -5,13 +5,15 @@
 // the step's sender and waits, so that the step plays out before the door ends the run,
 // and for each trap's piece no route meets a route on which it threatens a hero (a
 // hazard kills one or just misses it, a solid piece meets its body: StepWatch.h); the
-// excepted pieces (exceptions.txt) are not looked for. It starts from the level's hints
-// (hints.txt) and its routes so far, which stay candidates, so searching again loses
-// nothing. What the routes met is added to the baseline (Baseline.h), which keeps what
-// it had. Several levels are searched at once, each in a process of its own.
+// excepted pieces (exceptions.txt) are not looked for, and it says which. It starts from
+// the level's hints (hints.txt) and its routes so far, which stay candidates, so
+// searching again loses nothing. What the routes met is added to the baseline
+// (Baseline.h), which keeps what it had. Several levels are searched at once, each in a
+// process of its own.
 //
 //   level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE]
-//                [--from ROUTE] [--pieces] [--meet] [scene ...]
+//                [--write-baseline FILE] [--from ROUTE] [--pieces] [--meet]
+//                [--piece "SCENE GOAL TYPE X Y"]... [scene ...]
 //   level_search [scene ...] --baseline  adds what the stored routes meet to the baseline
 //   level_search SCENE [--follow TYPE]... --trace ROUTE
 //                                       where a route takes the heroes (and the actors of
@@ -20,11 +22,16 @@
 //   level_search [SCENE ...] --threats  the trap steps the stored routes prove, and by
 //                                       what on their own pieces
 //
-// --from starts the searches from a route too; --pieces notes every step's pieces;
-// --game-seed searches routes for the game seeded G (a level whose play draws random
-// numbers), which replace that seed's routes only; --meet keeps the level's routes and
-// only adds routes for the trap's pieces they leave unmet (the budget is each step's),
-// noting how near the heroes came to those it cannot meet.
+// --write names the routes file written (and read: the checkout's tests/levelcheck/
+// routes.txt while it does not exist yet), --write-baseline the baseline written (the
+// same way, from tests/levelcheck/baseline.txt); by default the search writes those of
+// the checkout. --from starts the searches from a route too; --pieces notes every
+// step's pieces; --game-seed searches routes for the game seeded G (a level whose play
+// draws random numbers), which replace that seed's routes only; --meet keeps the
+// level's routes and only adds routes for the trap's pieces they leave unmet (the
+// budget is each step's), noting how near the heroes came to those it cannot meet;
+// --piece aims --meet at a piece as an exception's line names it, excepted or not, and
+// its level, and may be given more than once.
 #include "levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
@@ -36,6 +43,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,12 +65,16 @@ constexpr std::int32_t LONG_WAIT = 1500;
 struct Args {
   std::int32_t jobs = 1;
   SearchOptions search;
-  fs::path file = routesFile();
-  fs::path baseline = baselineFile();
+  // The routes file and the baseline written, and those read (the same, once they exist).
+  fs::path file = routesFile(), baseline = baselineFile();
+  fs::path routesIn() const { return fs::exists(file) ? file : routesFile(); }
+  fs::path baselineIn() const { return fs::exists(baseline) ? baseline : baselineFile(); }
   std::vector<std::int32_t> scenes;
   bool verbose = false;
   bool baselineOnly = false;
   bool meetOnly = false;
+  // The pieces --meet is aimed at (none: every piece not excepted).
+  std::vector<Exception> aimed;
   // The types whose actors a trace follows.
   std::vector<std::int32_t> follow;
 };
@@ -108,26 +120,60 @@ void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RoutePr
   }
 }
 
+// The exception that names the piece of the level's step, or null.
+const Exception* exceptionOf(std::int32_t scene, const std::string& goal, const Piece& p,
+                             const std::vector<Exception>& among) {
+  const auto it = std::find_if(among.begin(), among.end(),
+                               [&](const Exception& e) { return e.scene == scene && e.goal == goal && e.names(p); });
+  return it == among.end() ? nullptr : &*it;
+}
+
+const std::vector<Exception>& excepted() {
+  static const std::vector<Exception> all = readExceptions(exceptionsFile());
+  return all;
+}
+
 // The pieces judged by their threat (a hazard, a solid piece the step moves) that the
-// level's stored routes leave unmet, by the goal of their sender's step; the excepted
-// ones are not looked for.
-std::map<std::string, std::vector<Piece>> unmetThreats(const RouteProver& prover) {
-  static const std::vector<Exception> excepted = readExceptions(exceptionsFile());
+// level's stored routes leave unmet, by the goal of their sender's step: those `aimed`
+// at, or with none, all but the excepted ones.
+std::map<std::string, std::vector<Piece>> unmetThreats(const RouteProver& prover, const std::vector<Exception>& aimed) {
   std::map<std::string, std::vector<Piece>> out;
   for (const auto& [goal, pieces] : prover.unmet())
     if (goal.rfind("show:", 0) == 0)
       for (const Piece& p : pieces)
-        if (p.threat() && std::none_of(excepted.begin(), excepted.end(), [&](const Exception& e) {
-              return e.scene == prover.scene() && e.goal == goal && e.names(p);
-            }))
+        if (p.threat() && (aimed.empty() ? !exceptionOf(prover.scene(), goal, p, excepted())
+                                         : exceptionOf(prover.scene(), goal, p, aimed) != nullptr))
           out[goal].push_back(p);
   return out;
+}
+
+// Says which of the trap's pieces the stored routes leave unmet a search does not look
+// for (excepted, and not aimed at), and which it looks for though excepted.
+void tellExcepted(const RouteProver& prover, const std::vector<Exception>& aimed) {
+  for (const auto& [goal, pieces] : prover.unmet())
+    for (const Piece& p : pieces) {
+      const Exception* e = p.threat() ? exceptionOf(prover.scene(), goal, p, excepted()) : nullptr;
+      if (!e) continue;
+      const bool looked = exceptionOf(prover.scene(), goal, p, aimed) != nullptr;
+      std::cerr << "scene " << prover.scene() << ": " << goal << ": " << p.describe() << " is excepted (\"" << e->why
+                << "\"): " << (looked ? "looked for all the same" : "not looked for; aim --piece at it to") << "\n";
+    }
+  for (const Exception& a : aimed) {
+    bool unmet = false;
+    for (const auto& [goal, pieces] : prover.unmet())
+      unmet = unmet || std::any_of(pieces.begin(), pieces.end(),
+                                   [&](const Piece& p) { return goal == a.goal && a.names(p) && p.threat(); });
+    if (!unmet)
+      std::cerr << "scene " << a.scene << ": " << a.goal << ": no trap's piece " << a.type << " at (" << a.x << ", "
+                << a.y << ") that the stored routes leave unmet\n";
+  }
 }
 
 // What a search for the goal's piece looks for.
 PieceTarget targetOf(const std::string& goal, const Piece& p) {
   return {
-      goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box, p.created()};
+      goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box, p.created(),
+      p.threat() && !p.enemy()};
 }
 
 // Whether the piece of the goal's step is still to meet.
@@ -141,9 +187,9 @@ bool isUnmet(const RouteProver& prover, const std::string& goal, const P& piece)
 }
 
 // The runs of the pieces still to meet (a piece not set going counts one).
-std::size_t unmetCount(const RouteProver& prover) {
+std::size_t unmetCount(const RouteProver& prover, const std::vector<Exception>& aimed) {
   std::size_t n = 0;
-  for (const auto& [goal, pieces] : unmetThreats(prover))
+  for (const auto& [goal, pieces] : unmetThreats(prover, aimed))
     for (const Piece& p : pieces) {
       std::size_t runs = 0;
       for (const Phase& run : p.phases) runs += p.enemy() ? !run.killed : !run.met;
@@ -159,9 +205,10 @@ using Nearest = std::map<std::string, SearchResult::Nearest>;
 // meets its body) in each of its runs; each route that brings one nearer is offered to
 // the prover. What it gives back is how near the heroes came to the pieces it did not
 // meet.
-Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RouteProver& prover) {
+Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RouteProver& prover,
+                      const std::vector<Exception>& aimed) {
   Nearest nearest;
-  for (const auto& [goal, pieces] : unmetThreats(prover)) {
+  for (const auto& [goal, pieces] : unmetThreats(prover, aimed)) {
     SearchOptions o = options;
     for (const Piece& p : pieces)
       if (isUnmet(prover, goal, p)) o.pieces.push_back(targetOf(goal, p));
@@ -173,7 +220,7 @@ Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RoutePro
       trial.offer(route);
       for (const PieceTarget& t : o.pieces)
         if (!isUnmet(trial, goal, t)) met.insert(pieceGoal(t));
-      if (!met.empty() || unmetCount(trial) < unmetCount(prover)) prover.offer(route);
+      if (!met.empty() || unmetCount(trial, aimed) < unmetCount(prover, aimed)) prover.offer(route);
       return met;
     };
     for (const auto& [piece, n] : searchLevel(scene, {}, o).nearest) nearest[piece] = n;
@@ -183,8 +230,9 @@ Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RoutePro
 
 // Notes how near the heroes came to the pieces judged by their threat still unmet, for
 // the exceptions' reasons.
-void noteNearest(std::int32_t scene, const RouteProver& prover, const Nearest& nearest, std::ostream& file) {
-  for (const auto& [goal, pieces] : unmetThreats(prover))
+void noteNearest(std::int32_t scene, const RouteProver& prover, const Nearest& nearest,
+                 const std::vector<Exception>& aimed, std::ostream& file) {
+  for (const auto& [goal, pieces] : unmetThreats(prover, aimed))
     for (const Piece& p : pieces) {
       const auto it = nearest.find(pieceGoal(targetOf(goal, p)));
       if (it == nearest.end()) continue;
@@ -227,7 +275,8 @@ Nearest meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<
   SearchOptions o = options;
   o.seeds.insert(o.seeds.end(), kept.begin(), kept.end());
   o.budget = options.budget / 8;
-  return searchThreats(scene, o, prover);
+  tellExcepted(prover, {});
+  return searchThreats(scene, o, prover, {});
 }
 
 // The goals a level is to meet, those the search and the routes met on the way included.
@@ -259,7 +308,7 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   std::vector<Route> candidates;
   for (const Witness& hint : readRoutes(hintsFile()))
     if (hint.scene == scene) options.seeds.push_back(hint.route);
-  for (const Witness& w : readRoutes(args.file))
+  for (const Witness& w : readRoutes(args.routesIn()))
     if (w.scene == scene && (w.seed == 1 || w.seed == options.gameSeed)) {
       options.seeds.push_back(w.route);
       candidates.push_back(w.route);
@@ -280,20 +329,24 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
     if (!prover.proven(goal)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
-  noteNearest(scene, prover, nearest, file);
+  noteNearest(scene, prover, nearest, {}, file);
   if (options.gameSeed == 1) writeBaselinePart(scene, g, prover.proof(), out);
   std::cerr << "scene " << scene << ": " << r.stepsPlayed << " steps, " << r.places << " places"
             << (missing.empty() ? ", every goal" : ", missing" + missing) << std::endl;
 }
 
 // Keeps the level's stored routes as they are and searches, for each piece judged by
-// its threat that they leave unmet, a route on which it meets a hero, from the places
-// the stored routes reach; the routes that meet one are added.
+// its threat that they leave unmet (those aimed at, or all not excepted), a route on
+// which it meets a hero, from the places the stored routes reach; the routes that meet
+// one are added.
 void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   const std::uint64_t seed = args.search.gameSeed;
+  std::vector<Exception> aimed;
+  for (const Exception& a : args.aimed)
+    if (a.scene == scene) aimed.push_back(a);
   std::vector<Witness> stored;
   bool twoHeroes = false;
-  for (const Witness& w : readRoutes(args.file))
+  for (const Witness& w : readRoutes(args.routesIn()))
     if (w.scene == scene && (w.seed == 1 || w.seed == seed)) {
       stored.push_back(w);
       twoHeroes = twoHeroes || w.twoHeroes;
@@ -306,16 +359,17 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   for (const Witness& w : readRoutes(hintsFile()))
     if (w.scene == scene) options.seeds.push_back(w.route);
   for (const Witness& w : stored) options.seeds.push_back(w.route);
-  const Nearest nearest = searchThreats(scene, options, prover);
+  tellExcepted(prover, aimed);
+  const Nearest nearest = searchThreats(scene, options, prover, aimed);
   std::ofstream file(out);
   for (const Witness& w : stored)
     if (w.seed == seed) file << witnessLine(w) << "\n";
   for (std::size_t i = before; i < prover.kept().size(); ++i) file << witnessLine(prover.kept()[i]) << "\n";
   std::string missing;
-  for (const auto& [goal, pieces] : unmetThreats(prover)) missing += " " + goal;
+  for (const auto& [goal, pieces] : unmetThreats(prover, aimed)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
-  noteNearest(scene, prover, nearest, file);
+  noteNearest(scene, prover, nearest, aimed, file);
   if (seed == 1) writeBaselinePart(scene, levelGoals(scene), prover.proof(), out);
   std::cerr << "scene " << scene << ": " << prover.kept().size() - before << " routes added"
             << (missing.empty() ? "" : ", missing" + missing) << std::endl;
@@ -324,7 +378,7 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
 // What the level's stored routes meet, for the baseline alone.
 void baselineScene(std::int32_t scene, const Args& args, const fs::path& out) {
   LevelProof proof;
-  for (const Witness& w : readRoutes(args.file))
+  for (const Witness& w : readRoutes(args.routesIn()))
     if (w.scene == scene && w.seed == 1) proof.add(replay(scene, w.route));
   writeBaselinePart(scene, levelGoals(scene), proof, out);
 }
@@ -374,8 +428,8 @@ void trace(std::int32_t scene, const Route& route, const std::vector<std::int32_
 // solid piece): whether the stored routes prove it, and by what on its own pieces: a
 // death, a hazard coming near a hero, a solid piece meeting a hero's body.
 void printThreats(const std::vector<std::int32_t>& scenes, const Args& args) {
-  const std::vector<Witness> routes = readRoutes(args.file);
-  const Baseline baseline = readBaseline(args.baseline);
+  const std::vector<Witness> routes = readRoutes(args.routesIn());
+  const Baseline baseline = readBaseline(args.baselineIn());
   for (std::int32_t scene : scenes) {
     LevelProof proof;
     proof.killedElsewhere(killedInOtherLevels(baseline, scene));
@@ -409,8 +463,9 @@ void printGoals(const std::vector<std::int32_t>& scenes) {
 
 [[noreturn]] void usage() {
   std::cerr << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE] "
-               "[--from ROUTE] [--pieces] [--meet] [scene ...]\n       level_search [scene ...] --baseline\n       "
-               "level_search SCENE [--follow TYPE]... --trace ROUTE\n       level_search SCENE ... --goals\n"
+               "[--write-baseline FILE]\n                    [--from ROUTE] [--pieces] [--meet] "
+               "[--piece \"SCENE GOAL TYPE X Y\"]... [scene ...]\n       level_search [scene ...] --baseline\n"
+               "       level_search SCENE [--follow TYPE]... --trace ROUTE\n       level_search SCENE ... --goals\n"
                "       level_search SCENE ... --threats\n";
   std::exit(2);
 }
@@ -437,11 +492,22 @@ Args parse(int argc, char** argv) {
     else if (arg == "--seed") a.search.seed = std::stoull(value());
     else if (arg == "--game-seed") a.search.gameSeed = std::max<std::uint64_t>(1, std::stoull(value()));
     else if (arg == "--write") a.file = value();
+    else if (arg == "--write-baseline") a.baseline = value();
     else if (arg == "--pieces") a.verbose = true;
     else if (arg == "--follow") a.follow.push_back(std::stoi(value()));
     else if (arg == "--baseline") a.baselineOnly = true;
     else if (arg == "--meet") a.meetOnly = true;
-    else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
+    else if (arg == "--piece") {
+      const std::string text = value();
+      const std::optional<Exception> piece = parsePiece(text);
+      if (!piece) {
+        std::cerr << "level_search: no piece in \"" << text << "\" (SCENE GOAL TYPE X Y, as in exceptions.txt)\n";
+        std::exit(2);
+      }
+      a.aimed.push_back(*piece);
+      a.meetOnly = true;
+      if (std::find(a.scenes.begin(), a.scenes.end(), piece->scene) == a.scenes.end()) a.scenes.push_back(piece->scene);
+    } else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
     else if (arg == "--threats") {
       printThreats(a.scenes.empty() ? shippedLevels() : a.scenes, a);
       std::exit(0);
@@ -502,12 +568,12 @@ void merge(const Args& args, const fs::path& work) {
   std::vector<Witness> all;
   // A search for one seed of the game replaces that seed's routes.
   const std::uint64_t seed = args.search.gameSeed;
-  for (Witness& w : readRoutes(args.file))
+  for (Witness& w : readRoutes(args.routesIn()))
     if (!searched.count(w.scene) || w.seed != seed) all.push_back(std::move(w));
   for (std::int32_t scene : args.scenes) {
     const fs::path f = work / (std::to_string(scene) + ".txt");
     if (!fs::exists(f)) {
-      for (Witness& w : readRoutes(args.file))
+      for (Witness& w : readRoutes(args.routesIn()))
         if (w.scene == scene && w.seed == seed) all.push_back(std::move(w));
       continue;
     }
@@ -518,7 +584,7 @@ void merge(const Args& args, const fs::path& work) {
   }
   std::stable_sort(all.begin(), all.end(), [](const Witness& a, const Witness& b) { return a.scene < b.scene; });
   writeRoutes(args.file, all);
-  Baseline baseline = readBaseline(args.baseline);
+  Baseline baseline = readBaseline(args.baselineIn());
   for (std::int32_t scene : args.scenes)
     if (const fs::path f = baselinePart(work / (std::to_string(scene) + ".txt")); fs::exists(f))
       mergeBaseline(baseline, readBaseline(f));

@@ -60,7 +60,7 @@ void writeBaseline(const std::filesystem::path& file, const Baseline& baseline) 
          "# level's goals, the Enemies actors like which a hero died in it (killed:...), and for\n"
          "# each step's goal how many pieces of each kind it changed (<effect>:<type>@<group>=<count>).\n"
          "# The route search adds to it and never takes away: a goal that goes, or a step that\n"
-         "# changes less, fails the checker until its exceptions (tests/levelcheck/LevelCheck.cpp)\n"
+         "# changes less, fails the checker until its exceptions (tests/levelcheck/exceptions.txt)\n"
          "# say why.\n";
   for (const auto& [scene, goals] : baseline)
     for (const auto& [goal, kinds] : goals) {

@@ -8,10 +8,13 @@
 //   14 touch:trigger_1 : why           a goal
 //   146 show:trigger_4 684 55 240 : why  a piece of the step: its type, and where
 //                                        the step first changed it (Piece::box)
+//   234 harmless:609 : why             a type the level takes the fixtures of: a hero
+//                                        may touch one without them and live
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +29,14 @@ struct Exception {
   std::int32_t type = 0;
   double x = 0, y = 0;
   std::string why;
-  // Whether it names the piece (its type, and where it was within half a pixel).
+  // Whether it names the piece (its type, and where it was within half a pixel; for a
+  // piece the step creates, its type alone: every copy, as the step's proof takes them).
   bool names(const Piece& p) const;
 };
 
 std::filesystem::path exceptionsFile();
 std::vector<Exception> readExceptions(const std::filesystem::path& file, std::vector<std::string>* errors = nullptr);
+// A piece as an exception's line names it, without the why: "146 show:trigger_4 684 55 240".
+std::optional<Exception> parsePiece(const std::string& text);
 
 }  // namespace levelcheck

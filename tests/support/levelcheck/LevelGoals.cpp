@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "Sources.h"
 #include "levelcheck/LevelRun.h"
@@ -36,8 +37,10 @@ constexpr MadeInPlay kMadeInPlay[] = {
     {129, "trigger_2"},  // once the push block reaches x 352
 };
 
-// The files of the edited content, while an EditedContent lives.
+// The files of the edited content, and what is done to its games, while an
+// EditedContent lives.
 gamekit::Game::Files gEdited;
+EditedContent::Standing gStanding;
 
 // The edited copy's scene of that id.
 const gen::Json& sceneOf(const gen::ContentSources& c, std::int32_t id) {
@@ -47,10 +50,13 @@ const gen::Json& sceneOf(const gen::ContentSources& c, std::int32_t id) {
 }  // namespace
 
 std::unique_ptr<gamekit::Game> levelGame(std::int32_t scene, const gamekit::Options& options) {
-  return gamekit::Game::shipped(scene, options, gEdited);
+  auto game = gamekit::Game::shipped(scene, options, gEdited);
+  if (gStanding) gStanding(*game);
+  return game;
 }
 
-EditedContent::EditedContent(const Edit& edit) {
+EditedContent::EditedContent(const Edit& edit, Standing standing) {
+  gStanding = std::move(standing);
   const gen::ContentSources shipped = gen::readSources(std::string(SKV_SOURCE_DIR) + "/content");
   gen::ContentSources edited = shipped;
   edit(edited);
@@ -72,7 +78,10 @@ EditedContent::EditedContent(const Edit& edit) {
   }
 }
 
-EditedContent::~EditedContent() { gEdited.clear(); }
+EditedContent::~EditedContent() {
+  gEdited.clear();
+  gStanding = nullptr;
+}
 
 bool isFlowScene(std::int32_t scene) { return kFlowScenes.count(scene) > 0; }
 

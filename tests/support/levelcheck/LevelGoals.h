@@ -20,11 +20,14 @@ namespace levelcheck {
 std::unique_ptr<gamekit::Game> levelGame(std::int32_t scene, const gamekit::Options& options);
 
 // The shipped content with an edit, for the tests of the checker itself: while it
-// lives, levelGame loads the edited copy's scenes and types.
+// lives, levelGame loads the edited copy's scenes and types, and hands each game, once
+// its scene stands, to `standing` (a change no content can make: a body taken from
+// one actor).
 class EditedContent {
  public:
   using Edit = std::function<void(gen::ContentSources&)>;
-  explicit EditedContent(const Edit& edit);
+  using Standing = std::function<void(gamekit::Game&)>;
+  explicit EditedContent(const Edit& edit, Standing standing = nullptr);
   ~EditedContent();
   EditedContent(const EditedContent&) = delete;
   EditedContent& operator=(const EditedContent&) = delete;

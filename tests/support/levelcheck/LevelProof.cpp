@@ -34,7 +34,7 @@ std::string stepGoal(const std::string& step) {
 bool isStepGoal(const std::string& goal) { return goal.rfind("show:", 0) == 0 || goal.rfind("run:", 0) == 0; }
 
 std::string killedGoal(const Harm& harm) {
-  const auto& [type, group, collidable, physics] = harm;
+  const auto& [type, group, collidable, physics, fixtures] = harm;
   return "killed:" + std::to_string(type) + "@" + std::to_string(group) + ",c" + (collidable ? "1" : "0") + ",p" +
          std::to_string(physics);
 }
@@ -48,7 +48,8 @@ bool harmOfGoal(const std::string& goal, Harm& harm) {
       std::sscanf(goal.c_str(), "killed:%d@%d,c%d,p%d%c", &type, &group, &collidable, &physics, &end) != 4 ||
       (collidable != 0 && collidable != 1))
     return false;
-  harm = {type, group, collidable == 1, physics};
+  // What killed a hero touched it with its fixtures.
+  harm = {type, group, collidable == 1, physics, true};
   return killedGoal(harm) == goal;
 }
 

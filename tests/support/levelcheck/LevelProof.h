@@ -45,8 +45,9 @@ std::string stepGoal(const std::string& step);
 bool isStepGoal(const std::string& goal);
 
 // The goal that a hero dies touching an Enemies actor like the one given, in the level:
-// "killed:<type>@<group>,c<collidable>,p<physics mode>" ("killed:609@8,c1,p0"). The
-// baseline holds each level's, so other levels may prove their pieces by them.
+// "killed:<type>@<group>,c<collidable>,p<physics mode>" ("killed:609@8,c1,p0"; what
+// killed a hero had fixtures to touch it with). The baseline holds each level's, so
+// other levels may prove their pieces by them.
 std::string killedGoal(const Harm& harm);
 bool isKilledGoal(const std::string& goal);
 // The actor a killed goal names; false for a goal of another kind or one that does not read.

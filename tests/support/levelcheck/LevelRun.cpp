@@ -201,6 +201,10 @@ bool LevelRun::drewRandom() {
   return *drew_;
 }
 
+bool LevelRun::flies(std::int32_t slot) const {
+  return slot >= 0 && slot < heroSlots() && slotTypes_[static_cast<std::size_t>(slot)] == scripts::FLYER;
+}
+
 LevelRun::Names LevelRun::namesOf(Actor& hero) const {
   if (auto* m = movementOf(hero)) return {m->_LeftControl, m->_RightControl, m->_JumpControl};
   if (hero.typeID == scripts::FIRST_TWO_PLAYER_HERO) return {scripts::P0_LEFT, scripts::P0_RIGHT, scripts::P0_JUMP};

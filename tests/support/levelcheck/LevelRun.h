@@ -158,6 +158,9 @@ class LevelRun {
   const Seen& seen() const { return seen_; }
   // How many heroes the controls drive (2 in the two-player levels).
   std::int32_t heroSlots() const { return static_cast<std::int32_t>(defaults_.size()); }
+  // Whether the slot's hero flies: it flaps once at each press of jump, however long
+  // jump is held, so it climbs by taps.
+  bool flies(std::int32_t slot) const;
   gamekit::Game& game() { return *game_; }
   // The live heroes, the one of each control slot first.
   std::vector<Actor*> heroes();

@@ -1,6 +1,7 @@
 #include "levelcheck/LevelSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <unordered_map>
@@ -29,6 +30,22 @@ struct Place {
 
 constexpr double CELL = 8;
 constexpr std::int32_t SPAN = 200;
+
+// A flyer's jumps: `count` taps, each held `down` steps and let go `up` steps.
+struct Taps {
+  std::int32_t count = 0, down = 0, up = 0;
+  std::int32_t steps() const { return count * (down + up); }
+  bool pressed(std::int32_t i) const { return i < steps() && i % (down + up) < down; }
+};
+
+// One step's controls after the holds so far: the same as the last hold's lengthen it.
+void append(std::vector<Hold>& holds, const Keys& keys) {
+  if (!holds.empty() && holds.back().keys == keys) {
+    ++holds.back().steps;
+  } else {
+    holds.push_back({keys, 1});
+  }
+}
 
 class Search {
  public:
@@ -64,15 +81,20 @@ class Search {
   std::vector<std::string> order_;  // the places' keys in the order found, for a stable pick
   std::map<std::string, Box> targets_;
   std::int32_t slots_ = 1;
+  // The slots whose hero flies (LevelRun::flies): their jumps are taps.
+  std::array<bool, 2> flies_{false, false};
   // For the run now played: whether a hit was judged already (a hero is judged where it
-  // is first hit), and where the actors that would meet each piece stood a step before.
+  // is first hit), and where the actors that would meet each piece, and the heroes,
+  // stood a step before.
   bool judged_ = false;
   std::vector<std::vector<Box>> before_;
+  std::vector<Box> heroesBefore_;
   // Routes that seem to meet a piece's goal, to be judged once their run is over.
   std::vector<std::pair<std::string, Route>> candidates_;
   void startRun() {
     judged_ = false;
     before_.clear();
+    heroesBefore_.clear();
   }
   SearchResult result_;
 };
@@ -129,10 +151,16 @@ double Search::toPieces(LevelRun& run) {
 
 // A piece seems met where a hero touches it (one that is no hazard also where it
 // stood); an Enemies piece in the step a hero is first hit, touching it as it stood then
-// or a step before (a hazard that bursts on the hero is gone by the end of the step).
+// or a step before (a hazard that bursts on the hero is gone by the end of the step, as
+// is a hero that bursts as it dies: it is judged where it stood a step before too); a
+// solid trap's piece where its body holds a hero's off away from where it stood, or a
+// hero comes into that place while it is gone from there.
 void Search::notePieces(LevelRun& run, const Route& route) {
+  const std::vector<Actor*> heroActors = run.heroes();
   std::vector<Box> heroes;
-  for (Actor* h : run.heroes()) heroes.push_back(boxOf(*h));
+  for (Actor* h : heroActors) heroes.push_back(boxOf(*h));
+  std::vector<Box> hitHeroes = std::exchange(heroesBefore_, heroes);
+  hitHeroes.insert(hitHeroes.end(), heroes.begin(), heroes.end());
   const bool hit = run.seen().deathStep >= 0 || run.heroesHit();
   const bool judging = hit && !judged_;
   judged_ = judged_ || hit;
@@ -141,9 +169,13 @@ void Search::notePieces(LevelRun& run, const Route& route) {
     const PieceTarget& t = options_.pieces[i];
     const std::string goal = pieceGoal(t);
     std::vector<Box> now;
+    std::vector<Actor*> actors;
     if (result_.found.count(goal) || (t.afterTouch && !run.seen().touched.count(t.message))) continue;
     for (Actor* a : run.game().actorsOfType(t.type))
-      if (meets(run, t, *a)) now.push_back(boxOf(*a));
+      if (meets(run, t, *a)) {
+        now.push_back(boxOf(*a));
+        actors.push_back(a);
+      }
     auto& nearest = result_.nearest[goal];
     for (const Box& box : now)
       for (const Box& h : heroes)
@@ -151,13 +183,25 @@ void Search::notePieces(LevelRun& run, const Route& route) {
     std::vector<Box> was = std::exchange(before_[i], now);
     if (t.enemy && !judging) continue;
     if (t.enemy) now.insert(now.end(), was.begin(), was.end());
-    const double margin = t.enemy ? 3 : 1;
-    // A piece that is no hazard may also meet a hero that falls or steps into the place
-    // it left.
-    if (!t.enemy) now.push_back(t.box);
-    const bool touching = std::any_of(now.begin(), now.end(), [&](const Box& box) {
-      return std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, margin); });
-    });
+    const auto meetsNow = [&](const Box& h, double margin) {
+      return std::any_of(now.begin(), now.end(), [&](const Box& box) { return h.meets(box, margin); });
+    };
+    const auto meeting = [&](std::size_t k) {
+      const Box& h = heroes[k];
+      const double dx = std::min(h.x + h.w, t.box.x + t.box.w) - std::max(h.x, t.box.x);
+      const double dy = std::min(h.y + h.h, t.box.y + t.box.h) - std::max(h.y, t.box.y);
+      if (dx >= MEET_DEPTH && dy >= MEET_DEPTH && !meetsNow(h, 0)) return true;
+      return gap(h, t.box) >= MEET_DEPTH &&
+             std::any_of(actors.begin(), actors.end(), [&](const Actor* a) { return holdOff(*heroActors[k], *a); });
+    };
+    bool touching = false;
+    if (t.solidThreat) {
+      for (std::size_t k = 0; k < heroes.size() && !touching; ++k) touching = meeting(k);
+    } else {
+      if (!t.enemy) now.push_back(t.box);
+      touching = std::any_of((t.enemy ? hitHeroes : heroes).begin(), (t.enemy ? hitHeroes : heroes).end(),
+                             [&](const Box& h) { return meetsNow(h, t.enemy ? 3 : 1); });
+    }
     if (!touching) continue;
     candidates_.emplace_back(goal, route);
     if (t.enemy) break;
@@ -277,8 +321,9 @@ Place& Search::pick() {
 }
 
 // A random stretch of play: a direction (often the last one again), maybe a jump held
-// for part or all of it, for 4 to 120 steps; now and then a long wait (for a platform
-// to carry the hero, a door to come, a trap to pass).
+// for part or all of it, for 4 to 120 steps, or, for a hero that flies, a run of taps
+// that climbs it (the stretch as long as they take); now and then a long wait (for a
+// platform to carry the hero, a door to come, a trap to pass).
 std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) {
   std::uniform_real_distribution<double> u(0, 1);
   if (u(random_) < 0.08) {
@@ -293,32 +338,42 @@ std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) 
   };
   static constexpr std::int32_t kLengths[] = {4, 8, 15, 30, 60, 120};
   static constexpr std::int32_t kJumps[] = {2, 5, 10, 18, 30, 1000};
-  const std::int32_t length = kLengths[std::uniform_int_distribution<int>(0, 5)(random_)];
-  const std::uint8_t m0 = direction(move0), m1 = slots_ > 1 ? direction(move1) : 0;
-  const auto jumpFor = [&]() -> std::int32_t {
-    return u(random_) < 0.4 ? std::min(length, kJumps[std::uniform_int_distribution<int>(0, 5)(random_)]) : 0;
+  static constexpr std::int32_t kTaps[] = {1, 2, 3, 4, 6, 8, 12};
+  static constexpr std::int32_t kTapDowns[] = {1, 2, 3};
+  static constexpr std::int32_t kTapUps[] = {3, 5, 8, 12, 20};
+  const auto pick = [&](const auto& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random_)];
   };
-  const std::int32_t j0 = jumpFor(), j1 = slots_ > 1 ? jumpFor() : 0;
-  std::vector<Hold> out;
-  for (std::int32_t i = 0; i < length; ++i) {
-    const Keys k{static_cast<std::uint8_t>(m0 | (i < j0 ? JUMP : 0)),
-                 static_cast<std::uint8_t>(m1 | (i < j1 ? JUMP : 0))};
-    if (!out.empty() && out.back().keys == k) {
-      ++out.back().steps;
+  std::int32_t length = pick(kLengths);
+  const std::uint8_t m0 = direction(move0), m1 = slots_ > 1 ? direction(move1) : 0;
+  // For each slot, how long jump is held from the start, or the taps of a flyer.
+  std::array<std::int32_t, 2> held{0, 0};
+  std::array<Taps, 2> taps{};
+  for (std::int32_t slot = 0; slot < slots_; ++slot) {
+    if (u(random_) >= 0.4) continue;
+    if (flies_[static_cast<std::size_t>(slot)]) {
+      taps[static_cast<std::size_t>(slot)] = {pick(kTaps), pick(kTapDowns), pick(kTapUps)};
+      length = std::max(length, taps[static_cast<std::size_t>(slot)].steps());
     } else {
-      out.push_back({k, 1});
+      held[static_cast<std::size_t>(slot)] = pick(kJumps);
     }
   }
+  const auto jumping = [&](std::size_t slot, std::int32_t i) { return i < held[slot] || taps[slot].pressed(i); };
+  std::vector<Hold> out;
+  for (std::int32_t i = 0; i < length; ++i)
+    append(out, {static_cast<std::uint8_t>(m0 | (jumping(0, i) ? JUMP : 0)),
+                 static_cast<std::uint8_t>(m1 | (jumping(1, i) ? JUMP : 0))});
   return out;
 }
 
 // A short stretch that takes each hero towards the nearest actor that would meet a
-// piece's goal, jumping at one above it (and now and then at none): a hazard is met
-// by walking into it, often while it moves.
+// piece's goal, jumping at one above it (and now and then at none), a flyer by a tap:
+// a hazard is met by walking or flying into it, often while it moves.
 std::vector<Hold> Search::chaseHolds(LevelRun& run, std::uint8_t& move0, std::uint8_t& move1) {
   std::uniform_real_distribution<double> u(0, 1);
   const std::vector<Actor*> heroes = run.heroes();
   Keys keys{0, 0};
+  std::array<bool, 2> tap{false, false};
   bool chased = false;
   for (std::size_t slot = 0; slot < heroes.size() && slot < static_cast<std::size_t>(slots_); ++slot) {
     const Box h = boxOf(*heroes[slot]);
@@ -328,13 +383,22 @@ std::vector<Hold> Search::chaseHolds(LevelRun& run, std::uint8_t& move0, std::ui
     const Box t = boxOf(*target);
     const double dx = (t.x + t.w / 2) - (h.x + h.w / 2);
     std::uint8_t k = dx > 2 ? RIGHT : dx < -2 ? LEFT : 0;
-    if ((t.y + t.h < h.y + 2 && u(random_) < 0.7) || u(random_) < 0.15) k |= JUMP;
+    if ((t.y + t.h < h.y + 2 && u(random_) < 0.7) || u(random_) < 0.15) {
+      if (flies_[slot]) tap[slot] = true;
+      else k |= JUMP;
+    }
     keys[slot] = k;
   }
   if (!chased) return randomHolds(move0, move1);
   move0 = keys[0] & (LEFT | RIGHT);
   move1 = keys[1] & (LEFT | RIGHT);
-  return {Hold{keys, std::uniform_int_distribution<std::int32_t>(2, 12)(random_)}};
+  // A flyer's tap: two steps down, the rest let go.
+  const std::int32_t length = std::uniform_int_distribution<std::int32_t>(tap[0] || tap[1] ? 6 : 2, 12)(random_);
+  std::vector<Hold> out;
+  for (std::int32_t i = 0; i < length; ++i)
+    append(out, {static_cast<std::uint8_t>(keys[0] | (tap[0] && i < 2 ? JUMP : 0)),
+                 static_cast<std::uint8_t>(keys[1] | (tap[1] && i < 2 ? JUMP : 0))});
+  return out;
 }
 
 void Search::explore(Place& from) {
@@ -367,11 +431,7 @@ void Search::play(LevelRun& run, const Hold& hold, Route& route) {
   for (std::int32_t i = 0; i < hold.steps && !run.over(); ++i) {
     run.step(hold.keys);
     ++result_.stepsPlayed;
-    if (!route.empty() && route.back().keys == hold.keys) {
-      ++route.back().steps;
-    } else {
-      route.push_back({hold.keys, 1});
-    }
+    append(route, hold.keys);
     note(run, route);
   }
 }
@@ -384,6 +444,8 @@ SearchResult Search::run() {
   {
     LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
     slots_ = run.heroSlots();
+    for (std::int32_t slot = 0; slot < slots_ && slot < 2; ++slot)
+      flies_[static_cast<std::size_t>(slot)] = run.flies(slot);
     result_.twoHeroes = slots_ > 1;
     for (Actor* a : liveActors(run.game()))
       if (a->typeID == scripts::EXIT_DOOR || a->typeID == scripts::DOOR_TO_PART_2 ||
@@ -401,13 +463,16 @@ SearchResult Search::run() {
     judgeCandidates();
   }
   std::int64_t rounds = 0;
+  const auto tell = [&] {
+    options_.log("scene " + std::to_string(scene_) + ": " + std::to_string(rounds) + " runs, " +
+                 std::to_string(places_.size()) + " places, " + std::to_string(result_.found.size()) + "/" +
+                 std::to_string(goals_.size()) + " goals, " + std::to_string(result_.stepsPlayed) + " steps");
+  };
   while (!done() && result_.stepsPlayed < options_.budget && !places_.empty()) {
     explore(pick());
-    if (options_.log && ++rounds % 200 == 0)
-      options_.log("scene " + std::to_string(scene_) + ": " + std::to_string(rounds) + " runs, " +
-                   std::to_string(places_.size()) + " places, " + std::to_string(result_.found.size()) + "/" +
-                   std::to_string(goals_.size()) + " goals, " + std::to_string(result_.stepsPlayed) + " steps");
+    if (options_.log && ++rounds % 200 == 0) tell();
   }
+  if (options_.log && rounds % 200 != 0) tell();
   result_.places = places_.size();
   for (const auto& [goal, route] : result_.found) result_.nearest.erase(goal);
   // For each message, the routes of the places reached latest after it was sent.

@@ -3,7 +3,8 @@
 // that runs have reached, each with the shortest route found to it, picks one (the
 // less tried and, for half the picks, the nearer a goal not met yet, the likelier),
 // replays its route and goes on from there with random holds of run left, run right and
-// jump of random lengths, and now and then a long wait. Seeded, so the same seed finds the same routes.
+// jump of random lengths (for a hero that flies, runs of taps of jump: it flaps once a
+// press), and now and then a long wait. Seeded, so the same seed finds the same routes.
 #pragma once
 
 #include <cmath>
@@ -33,6 +34,9 @@ struct PieceTarget {
   Box box;
   // A copy of its type that the step created: any of the type meets it.
   bool anyOfType = false;
+  // A solid piece judged by its threat: it seems met only where it pushes a hero or
+  // stands in its way away from where it stood, or a hero comes into that place.
+  bool solidThreat = false;
 };
 std::string pieceGoal(const PieceTarget& target);
 

@@ -114,13 +114,6 @@ const void* functionKey(const runtime::Dynamic& value) {
   return value.isFunction() ? static_cast<const void*>(value.getFunction().get()) : nullptr;
 }
 
-std::vector<Box> heroBoxes() {
-  std::vector<Box> out;
-  for (Actor* a : liveNow())
-    if (isHero(*a)) out.push_back(boxOf(*a));
-  return out;
-}
-
 }  // namespace
 
 const char* effectName(Effect e) {
@@ -175,7 +168,12 @@ std::string runsText(const std::vector<std::size_t>& runs, std::size_t of) {
 }  // namespace
 
 bool Piece::returns(std::size_t run) const {
-  if (phases[run].gone) return true;
+  // A leaving takes the piece out of play: from where the heroes play, or after an
+  // earlier run of it was in the scene.
+  const auto inScene = [](const Phase& p) { return !p.gone || p.inPlay; };
+  if (phases[run].gone &&
+      (phases[run].inPlay || std::any_of(phases.begin(), phases.begin() + static_cast<std::ptrdiff_t>(run), inScene)))
+    return true;
   const Box& to = phases[run].to;
   return std::any_of(phases.begin(), phases.begin() + static_cast<std::ptrdiff_t>(run),
                      [&](const Phase& p) { return std::abs(p.from.x - to.x) <= 1 && std::abs(p.from.y - to.y) <= 1; });
@@ -183,7 +181,7 @@ bool Piece::returns(std::size_t run) const {
 
 bool Piece::threat() const {
   if (enemy()) return !phases.empty() || created();
-  return solid && (effects & MOVES) && !created();
+  return solid && (effects & (MOVES | CREATES));
 }
 
 bool Piece::met(const std::set<Harm>& killers) const {
@@ -221,7 +219,11 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
            : shown        ? "on the view, but no hero died touching it or one like it"
                           : "never on the view in front of the tiles nor where a hero was";
   if (enemy()) {
-    if (met(killers)) return killed ? "a hero died touching it" : "it came near a hero, and one like it killed a hero";
+    if (met(killers))
+      return killed                            ? "a hero died touching it"
+             : near && harmful(*this, killers) ? "it came near a hero, and one like it killed a hero"
+                                               : "each of its runs took it back to where an earlier one began, or out "
+                                                 "of the scene from where the heroes play";
     if (near && !harmful(*this, killers)) return "it came near a hero, but no hero died touching it or one like it";
     if (!phases.empty() && !created() && (killed || near))
       return "it neither killed a hero nor came near one in " +
@@ -232,8 +234,9 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
   }
   if (threat())
     return met(killers) ? "it met a hero"
+           : created()  ? "no hero was pushed or stopped by it"
                         : "no hero fell into the place it left, nor was pushed or stopped by it, in " +
-                              runsText(runsNotMeeting(*this), phases.size());
+                             runsText(runsNotMeeting(*this), phases.size());
   return shown     ? "on the view"
          : touched ? "where a hero was"
                    : "never on the view in front of the tiles nor where a hero was";
@@ -279,7 +282,9 @@ std::int32_t shapeOf(const Actor& a) {
 
 }  // namespace
 
-Harm harmOf(const Actor& a) { return {a.typeID, a.getGroupID(), a.collidable, a.physicsMode}; }
+bool hasFixtures(const Actor& a) { return a.body && a.body->getFixtureList(); }
+
+Harm harmOf(const Actor& a) { return {a.typeID, a.getGroupID(), a.collidable, a.physicsMode, hasFixtures(a)}; }
 
 namespace {
 
@@ -586,6 +591,12 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
     p.group = scripts::ENEMIES;
     if (seen) p.metAs.insert(harmOf(actor));
   }
+  if ((effects & CREATES) && p.phases.empty() && !p.enemy() && solidBody(actor)) {
+    // A solid piece the step makes comes into play where it is made: its one run.
+    p.solid = true;
+    p.phases.push_back({stepNow_, stepNow_, box, box, origin_.cycle});
+    p.run = 0;
+  }
   if (effects & MOVES) startRun(p, before, starts, boxOf(actor));
   Followed& f = followed_[&actor];
   if (!(f.who == who)) f = Followed{who, {}, boxOf(actor), {}};
@@ -617,7 +628,9 @@ void StepWatch::startRun(Piece& p, const State* before, bool starts, const Box& 
   run.from = before->box;
   run.last = stepNow_;
   run.gone = outsideScene(now);
+  run.inPlay = !outsideScene(run.from) && heroesEver_.mayMeet(run.from);
   p.run = again;
+  if (run.gone && before->solid && !p.enemy() && (p.effects & RESHAPES)) opened(run, p, now);
 }
 
 void StepWatch::resolvePending() {
@@ -772,12 +785,71 @@ bool StepWatch::heroHit(const std::vector<Actor*>& heroes, std::unordered_set<co
   return hit;
 }
 
+struct HeroContact {
+  Actor* hero;
+  Actor* other;
+  bool byBody;  // the hero's fixture is no sensor (its feet, its reach): the hero itself touches
+  bool solid;   // the actor's fixture is no sensor either: the two bodies hold each other off
+};
+
+namespace {
+
+std::vector<HeroContact> heroContacts(const std::vector<Actor*>& heroes) {
+  std::vector<HeroContact> out;
+  for (Actor* h : heroes) {
+    if (!h->body) continue;
+    for (auto* edge = h->body->getContactList(); edge; edge = edge->next) {
+      if (!edge->contact || !edge->contact->isTouching() || !edge->other) continue;
+      const bool mineA = edge->contact->getFixtureA()->getBody() == h->body;
+      auto* mine = mineA ? edge->contact->getFixtureA() : edge->contact->getFixtureB();
+      auto* theirs = mineA ? edge->contact->getFixtureB() : edge->contact->getFixtureA();
+      auto* owner = edge->other->getUserData();
+      if (!owner || owner->ownerKind != box2D::dynamics::B2ContactOwner::e_actor) continue;
+      auto* other = static_cast<Actor*>(owner);
+      if (alive(*other)) out.push_back({h, other, !mine->isSensor(), !mine->isSensor() && !theirs->isSensor()});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool holdOff(const Actor& a, const Actor& b) {
+  if (!a.body || !b.body) return false;
+  for (auto* edge = a.body->getContactList(); edge; edge = edge->next)
+    if (edge->contact && edge->contact->isTouching() && edge->other == b.body &&
+        !edge->contact->getFixtureA()->isSensor() && !edge->contact->getFixtureB()->isSensor())
+      return true;
+  return false;
+}
+
+namespace {
+
+std::vector<Actor*> heroesNow() {
+  std::vector<Actor*> out;
+  for (Actor* a : liveNow())
+    if (isHero(*a)) out.push_back(a);
+  return out;
+}
+
+}  // namespace
+
+// A hit is the Enemies actors' whose fixtures touch a hero now, or touched one in the
+// last DEATH_DELAY game steps: a piece beside them that only looks like one takes none.
 void StepWatch::onHit() {
-  const std::vector<Box> heroes = heroBoxes();
-  for (Actor* a : liveNow()) {
-    if (a->getGroupID() != scripts::ENEMIES) continue;
-    const Box box = boxOf(*a);
-    if (std::none_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 2); })) continue;
+  const std::vector<Actor*> live = liveNow();
+  std::vector<Actor*> hitters;
+  for (const HeroContact& c : heroContacts(heroesNow()))
+    if (c.other->getGroupID() == scripts::ENEMIES) hitters.push_back(c.other);
+  for (const auto& [actor, touch] : touching_) {
+    Actor* a = const_cast<Actor*>(actor);
+    if (stepNow_ - touch.second <= DEATH_DELAY && std::find(live.begin(), live.end(), a) != live.end() &&
+        touch.first == Incarnation{a->ID, a->createTime})
+      hitters.push_back(a);
+  }
+  std::sort(hitters.begin(), hitters.end());
+  hitters.erase(std::unique(hitters.begin(), hitters.end()), hitters.end());
+  for (Actor* a : hitters) {
     killers_.insert(harmOf(*a));
     const auto f = followed_.find(a);
     if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
@@ -790,33 +862,6 @@ void StepWatch::onHit() {
 }
 
 namespace {
-
-// A hero's body (not its sensors) touching an actor.
-struct HeroContact {
-  Actor* hero;
-  Actor* other;
-  bool solid;  // the actor's fixture is no sensor: the two bodies hold each other off
-};
-
-std::vector<HeroContact> heroContacts(const std::vector<Actor*>& heroes) {
-  std::vector<HeroContact> out;
-  for (Actor* h : heroes) {
-    if (!h->body) continue;
-    for (auto* edge = h->body->getContactList(); edge; edge = edge->next) {
-      if (!edge->contact || !edge->contact->isTouching() || !edge->other) continue;
-      const bool mineA = edge->contact->getFixtureA()->getBody() == h->body;
-      auto* mine = mineA ? edge->contact->getFixtureA() : edge->contact->getFixtureB();
-      auto* theirs = mineA ? edge->contact->getFixtureB() : edge->contact->getFixtureA();
-      // The hero's own sensors (its feet, its reach) are not the hero touching.
-      if (mine->isSensor()) continue;
-      auto* owner = edge->other->getUserData();
-      if (!owner || owner->ownerKind != box2D::dynamics::B2ContactOwner::e_actor) continue;
-      auto* other = static_cast<Actor*>(owner);
-      if (alive(*other)) out.push_back({h, other, !theirs->isSensor()});
-    }
-  }
-  return out;
-}
 
 // Whether the hero stands at least MEET_DEPTH px deep in the part of `from` that `now`
 // has left.
@@ -832,14 +877,15 @@ bool inLeftPlace(const Box& hero, const Box& from, const Box& now) {
 }
 
 // One game step of a piece's latest run: whether it moved, which heroes' bodies it
-// holds off (`pressing`), and where every hero is.
-void followRun(Phase& run, std::int32_t step, const Box& now, bool moved, const std::vector<Box>& pressing,
-               const std::vector<Box>& heroes) {
+// holds off (`pressing`), where every hero is, and where the heroes that play on have
+// been so far (`ever`).
+void followRun(Phase& run, const Box& now, bool moved, const std::vector<Box>& pressing, const std::vector<Box>& heroes,
+               const Reach& ever) {
   if (moved) {
-    run.last = step;
     run.to = now;
     run.gone = run.gone && outsideScene(now);
   }
+  if (run.gone && !run.inPlay) run.inPlay = !outsideScene(run.from) && ever.mayMeet(run.from);
   if (run.met) return;
   run.met =
       std::any_of(pressing.begin(), pressing.end(), [&](const Box& h) { return gap(h, run.from) >= MEET_DEPTH; }) ||
@@ -847,6 +893,48 @@ void followRun(Phase& run, std::int32_t step, const Box& now, bool moved, const 
 }
 
 }  // namespace
+
+// A solid piece the step reshaped and then took out of the scene: the place it opened
+// is all it covered, as the step first changed it and as it left; met where a hero
+// came into the first since the step reshaped it, or, as it shrank, into the last, in
+// the game steps the heroes' trail holds.
+void StepWatch::opened(Phase& run, const Piece& p, const Box& now) {
+  const Box& first = p.box;
+  const double x0 = std::min(first.x, run.from.x), y0 = std::min(first.y, run.from.y);
+  const double x1 = std::max(first.x + first.w, run.from.x + run.from.w);
+  const double y1 = std::max(first.y + first.h, run.from.y + run.from.h);
+  run.from = {x0, y0, x1 - x0, y1 - y0};
+  run.gone = false;
+  run.met = run.met || p.fellIn;
+  for (const std::vector<Box>& then : heroTrail_)
+    for (const Box& h : then) run.met = run.met || inLeftPlace(h, run.from, now);
+}
+
+// The heroes' touches of Enemies actors after a game step: whose fixtures touch a hero
+// (a hit within DEATH_DELAY steps is theirs), and which a hero that is not hit touches:
+// with its body, or, one drawn that has nothing to touch with (no fixtures, or none
+// that collide), with its box.
+void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts,
+                            const std::vector<Actor*>& heroes, const std::vector<Actor*>& live,
+                            const std::unordered_set<const Actor*>& dying) {
+  const auto note = [&](const Actor* a, bool boxOnly) {
+    contacts_.try_emplace(a, Touch{Incarnation{a->ID, a->createTime}, step, boxOnly});
+  };
+  for (const HeroContact& c : contacts) {
+    if (c.other->getGroupID() != scripts::ENEMIES) continue;
+    touching_[c.other] = {Incarnation{c.other->ID, c.other->createTime}, stepNow_};
+    if (c.byBody && !dying.count(c.hero)) note(c.other, false);
+  }
+  std::vector<Box> playing;
+  for (Actor* h : heroes)
+    if (!dying.count(h)) playing.push_back(boxOf(*h));
+  if (playing.empty()) return;
+  for (Actor* a : live) {
+    if (a->getGroupID() != scripts::ENEMIES || isHero(*a) || !drawn(*a) || (a->collidable && hasFixtures(*a))) continue;
+    const Box box = boxOf(*a);
+    if (std::any_of(playing.begin(), playing.end(), [&](const Box& h) { return h.meets(box); })) note(a, true);
+  }
+}
 
 void StepWatch::afterStep(std::int32_t step, bool over) {
   stepNow_ = step + 1;
@@ -860,8 +948,16 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       heroActors.push_back(a);
     }
   const std::vector<HeroContact> contacts = heroContacts(heroActors);
-  heroTrail_.push_back(heroes);
+  // A hero that is hit plays on from nowhere: a hazard that comes to where it hangs, or
+  // where it is put back, no longer misses it.
+  std::unordered_set<const Actor*> dying;
+  const bool hit = heroHit(heroActors, dying);
+  std::vector<Box> playing;
+  for (Actor* h : heroActors)
+    if (!dying.count(h)) playing.push_back(boxOf(*h));
+  heroTrail_.push_back(playing);
   if (heroTrail_.size() > NEAR_STEPS) heroTrail_.pop_front();
+  for (const Box& h : playing) heroesEver_.add(h);
   Reach heroesReach;
   for (const std::vector<Box>& then : heroTrail_)
     for (const Box& h : then) heroesReach.add(h);
@@ -878,44 +974,56 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
     const bool touched = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); });
     const bool enemy = a->getGroupID() == scripts::ENEMIES;
     // A hazard where a hero was, or where a hero is now, a moment ago: looked at while
-    // one of its pieces, or the run it is in, has not come near a hero yet as it is.
+    // one of its pieces, or the run it is in, has not come near a hero yet as it is. The
+    // half second counts only while it is in the scene with fixtures to touch with:
+    // one that leaves the scene, or loses them, threatens nothing from where it was.
     bool near = false;
     const Harm harm = harmOf(*a);
     if (enemy) {
       std::deque<Box>& trail = f->second.trail;
       std::size_t& still = f->second.still;
       Reach& reach = f->second.reach;
-      still = !trail.empty() && trail.back() == box ? still + 1 : 0;
-      trail.push_back(box);
-      reach.add(box);
-      if (trail.size() > NEAR_STEPS) trail.pop_front();
-      const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
-        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
-      };
-      const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const Piece* p) {
-        return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
-      });
-      // A hero where it is now, in that time (none, if it is outside where they all were)...
-      const auto heroCame = [&] {
-        return heroesReach.mayMeet(box) &&
-               std::any_of(heroTrail_.begin(), heroTrail_.end(), [&](const auto& then) { return meetsAny(box, then); });
-      };
-      // ...or a hero now where it was in that time (one that stood still was only here).
-      const auto itCame = [&] {
-        if (still + 1 >= trail.size() ||
-            std::none_of(heroes.begin(), heroes.end(), [&](const Box& h) { return reach.mayMeet(h); }))
-          return false;
+      if (!a->collidable || !hasFixtures(*a) || outsideScene(box)) {
+        trail.clear();
+        still = 0;
         reach = {};
-        for (const Box& then : trail) reach.add(then);
-        return std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, heroes); });
-      };
-      near = wanted && (heroCame() || itCame());
+      } else {
+        still = !trail.empty() && trail.back() == box ? still + 1 : 0;
+        trail.push_back(box);
+        reach.add(box);
+        if (trail.size() > NEAR_STEPS) trail.pop_front();
+        const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
+          return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
+        };
+        const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const Piece* p) {
+          return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
+        });
+        // A hero where it is now, in that time while it threatened (none, if it is
+        // outside where they all were)...
+        const auto heroCame = [&] {
+          const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(trail.size(), heroTrail_.size()));
+          return heroesReach.mayMeet(box) &&
+                 std::any_of(since, heroTrail_.end(), [&](const auto& then) { return meetsAny(box, then); });
+        };
+        // ...or a hero now where it was in that time (one that stood still was only here).
+        const auto itCame = [&] {
+          if (still + 1 >= trail.size() ||
+              std::none_of(playing.begin(), playing.end(), [&](const Box& h) { return reach.mayMeet(h); }))
+            return false;
+          reach = {};
+          for (const Box& then : trail) reach.add(then);
+          return std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, playing); });
+        };
+        near = wanted && (heroCame() || itCame());
+      }
     }
     // Whether it is on the view, looked at only while one of its pieces was not.
     std::optional<bool> seen;
     for (Piece* piece : f->second.pieces) {
       Piece& p = *piece;
-      if (p.run >= 0) followRun(p.phases[static_cast<std::size_t>(p.run)], stepNow_, box, moved, pressing, heroes);
+      if (p.run >= 0) followRun(p.phases[static_cast<std::size_t>(p.run)], box, moved, pressing, heroes, heroesEver_);
+      if ((p.effects & RESHAPES) && !enemy && !p.fellIn)
+        p.fellIn = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, p.box, box); });
       if (near) {
         p.near = true;
         p.nearAs.insert(harm);
@@ -930,30 +1038,29 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       }
     }
   }
-  std::unordered_set<const Actor*> dying;
-  if (heroHit(heroActors, dying)) onHit();
+  if (hit) onHit();
   if (over) {
     contacts_.clear();
     return;
   }
-  // A hero in contact with an Enemies actor dies of it within a few steps.
-  for (const HeroContact& c : contacts)
-    if (!dying.count(c.hero) && c.other->getGroupID() == scripts::ENEMIES)
-      contacts_.try_emplace(c.other, Incarnation{c.other->ID, c.other->createTime}, step);
+  // A hero that touches an Enemies actor dies of it within a few steps.
+  noteTouches(step, contacts, heroActors, live, dying);
   for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (step - it->second.second < DEATH_DELAY) {
+    const Touch& t = it->second;
+    if (step - t.step < DEATH_DELAY) {
       ++it;
       continue;
     }
     const Actor* a = it->first;
     const bool same =
-        std::find(live.begin(), live.end(), a) != live.end() && Incarnation{a->ID, a->createTime} == it->second.first;
+        std::find(live.begin(), live.end(), a) != live.end() && Incarnation{a->ID, a->createTime} == t.who;
     if (same) {
       Harmless h;
       h.type = a->typeID;
-      h.step = it->second.second;
+      h.step = t.step;
       if (a->getType()) h.typeName = a->getType()->name;
       h.box = boxOf(*a);
+      h.boxOnly = t.boxOnly;
       harmless_.push_back(h);
     }
     it = contacts_.erase(it);

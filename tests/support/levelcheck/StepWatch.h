@@ -46,34 +46,47 @@ const char* effectName(Effect e);
 using PieceKey = std::pair<std::int32_t, std::int32_t>;
 
 // What decides whether an actor hits a hero it touches: its type (whose collisions
-// raise events or not), group, whether it collides and its physics. Two actors alike in
-// all of it hit a hero alike, whatever their size or place.
-using Harm = std::tuple<std::int32_t, std::int32_t, bool, std::int32_t>;
+// raise events or not), group, whether it collides, its physics and whether its body
+// has fixtures to touch with. Two actors alike in all of it hit a hero alike, whatever
+// their size or place.
+using Harm = std::tuple<std::int32_t, std::int32_t, bool, std::int32_t, bool>;
 Harm harmOf(const Actor& a);
+// Whether the actor's body has a fixture: one without any (its fixtures taken away)
+// touches nothing, whatever it looks like.
+bool hasFixtures(const Actor& a);
+// Whether the two actors' bodies hold each other off now: fixtures of each, neither a
+// sensor, touch.
+bool holdOff(const Actor& a, const Actor& b);
 
-// A run of a piece the step set going (from rest: a piece the step moves again some
-// time after it last moved starts another), and whether the piece threatened a hero in
-// the run's time (from its start until the step sets the piece going again): a hero
-// died touching it; it came to where a hero was, or a hero to where it was, within
-// NEAR_STEPS of each other (a hazard that just misses the hero); or a hero's body met
-// it where it was not before: the hero fell or stepped into the place the piece left,
-// or the piece pushed it or stood in its way at least MEET_DEPTH px from where it
-// started.
+// A run of a piece the step set going (a piece the step's code moves again a while
+// after it last moved it starts another, whatever moved the piece in between), and
+// whether the piece threatened a hero in the run's time (from its start until the step
+// sets the piece going again): a hero died touching it; it came to where a hero was, or
+// a hero to where it was, within NEAR_STEPS of each other, while it was in the scene
+// with its fixtures (a hazard that just misses the hero); or a hero's body met it where
+// it was not before: the hero fell or stepped into the place the piece left, or the
+// piece pushed it or stood in its way at least MEET_DEPTH px from where it started. A
+// piece the step creates has one run, from where it was made.
 // Code that runs again (a repeating task, a per-frame listener, a message sent again)
 // plays the runs it set going the first time again: they are the same runs. A run that
 // takes the piece back to where an earlier run of it began is its return, and one that
-// keeps it out of the scene (out of play) from its first move on its leaving: neither
-// needs to meet a hero.
+// keeps it out of the scene from its first move on its leaving, where it takes it out
+// from where the heroes play (where a hero's body came on the route) or an earlier run
+// of it was in the scene: neither needs to meet a hero. A solid piece the step reshaped
+// before it left opened its place as it shrank: that run is no leaving, and is met
+// where a hero comes into the place it had.
 struct Phase {
-  std::int32_t start = 0, last = 0;  // the game steps it began and last moved in
+  std::int32_t start = 0, last = 0;  // the game steps it began in and the step's code last moved it in
   Box from, to;                      // where the piece stood as the run began, and where it went
   std::int64_t cycle = 0;            // the code that runs again which set it going, if any
   bool killed = false, near = false, met = false;
-  bool gone = false;  // wholly outside the scene at every move of the run
+  bool gone = false;    // wholly outside the scene at every move of the run
+  bool inPlay = false;  // where it stood as the run began, a hero's body came on the route
 };
-// Game steps at rest after which a move of the step's starts another run of the piece
-// (a second), how deep a hero's body must meet a solid piece, and how close in time a
-// hazard and a hero must come to the same place to meet (half a second).
+// Game steps after the step's code last moved a piece after which a move of the step's
+// starts another run of it (a second), how deep a hero's body must meet a solid piece,
+// and how close in time a hazard and a hero must come to the same place to meet (half a
+// second).
 inline constexpr std::int32_t REST_STEPS = 100;
 inline constexpr double MEET_DEPTH = 4;
 inline constexpr std::size_t NEAR_STEPS = 50;
@@ -89,8 +102,12 @@ struct Piece {
   bool touched = false;  // where a hero was
   bool killed = false;   // a hero died touching it
   bool near = false;     // it came to where a hero was, or a hero to where it was (Phase)
-  // Whether it had a body the heroes collide with as its first run began.
+  // Whether it had a body the heroes collide with as its first run began (as it was
+  // made, for one the step creates).
   bool solid = false;
+  // For a piece the step reshaped: whether a hero came into the place it had as the
+  // step first changed it, since (a floor that shrinks away under a hero).
+  bool fellIn = false;
   std::vector<Phase> phases;
   std::int32_t run = -1;  // the run going on (its index in phases)
   // What it was, in the Enemies group, when it came near a hero, and when it was shown
@@ -105,10 +122,10 @@ struct Piece {
   // Whether it is judged by the threat it poses: a piece of the Enemies group the step
   // sets going or creates (met, in each of its runs, where a hero dies touching it, or
   // where it came near a hero as an actor like one that a hero died touching,
-  // `killers`), and a solid piece the step moves (met where, in each of its runs, it
-  // meets a hero's body: Phase). Any other is met where it is shown or where a hero
-  // was, a hazard (one the step only shows, hides or reshapes) as an actor like one
-  // that a hero died touching.
+  // `killers`), and a solid piece the step moves or creates (met where, in each of its
+  // runs, it meets a hero's body: Phase). Any other is met where it is shown or where a
+  // hero was, a hazard (one the step only shows, hides or reshapes) as an actor like
+  // one that a hero died touching.
   bool threat() const;
   bool met(const std::set<Harm>& killers) const;
   std::string describe() const;
@@ -123,11 +140,13 @@ struct StepRecord {
   std::set<std::string> others;
 };
 
-// A hero touched an Enemies actor and lived on.
+// A hero touched an Enemies actor, with its body or, for one drawn that has nothing to
+// touch with (`boxOnly`), its box meeting the actor's, and lived on.
 struct Harmless {
   std::int32_t type = 0, step = 0;
   std::string typeName;
   Box box;
+  bool boxOnly = false;
 };
 
 // For the checker's own tests: a change to the tasks the level's code makes, as it
@@ -149,6 +168,9 @@ class EditedTasks {
   EditedTasks(const EditedTasks&) = delete;
   EditedTasks& operator=(const EditedTasks&) = delete;
 };
+
+// An actor's fixture touching a hero's (StepWatch.cpp).
+struct HeroContact;
 
 class StepWatch {
  public:
@@ -209,9 +231,12 @@ class StepWatch {
   void wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task, const std::string& step);
   void record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts);
   void startRun(Piece& p, const State* before, bool starts, const Box& now);
+  void opened(Phase& run, const Piece& p, const Box& now);
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
+  void noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts, const std::vector<Actor*>& heroes,
+                   const std::vector<Actor*>& live, const std::unordered_set<const Actor*>& dying);
 
   std::int32_t scene_;
   std::string levelClass_;
@@ -246,10 +271,22 @@ class StepWatch {
     bool seen;
   };
   std::vector<Pending> pending_;
-  std::unordered_map<const Actor*, std::pair<Incarnation, std::int32_t>> contacts_;
+  // The Enemies actors a hero touches and lives on, each from the game step it began,
+  // and whether only by its box.
+  struct Touch {
+    Incarnation who;
+    std::int32_t step = 0;
+    bool boxOnly = false;
+  };
+  std::unordered_map<const Actor*, Touch> contacts_;
+  // The Enemies actors whose fixtures touched a hero, each in the last game step it
+  // did: a hit is theirs within DEATH_DELAY steps.
+  std::unordered_map<const Actor*, std::pair<Incarnation, std::int32_t>> touching_;
   std::vector<Harmless> harmless_;
-  // The heroes' boxes in the last NEAR_STEPS game steps.
+  // The boxes of the heroes that play on (not hit) in the last NEAR_STEPS game steps,
+  // and where all they had so far lie.
   std::deque<std::vector<Box>> heroTrail_;
+  Reach heroesEver_{};
   std::set<Harm> killers_;
   std::unordered_map<const void*, bool> gotHit_;
   zorbyne::behavior::BehaviorManager::Observer chained_;
