@@ -722,15 +722,14 @@ void putChoiceBack(Actor& holder) {
   if (!asBoolean(attributeOf(holder, OPTIONS, "_Activated")) ||
       asBoolean(attributeOf(holder, OPTIONS, "_HandleOption")))
     return;
-  // The set's settings, the first piece of its text, begin with the option it opens on.
+  // The set's settings, as the window split them at its set-up, begin with the option
+  // it opens on.
   const std::string key = textOf(attributeOf(holder, OPTIONS, "_ActiveOptionKey"));
-  const Dynamic set = entryOf(mapOf(attributeOf(holder, OPTIONS, "_OptionsMap")), key);
-  const ArrayRef settings = split(pieceText(split(textOf(set), "|"), 0), ",");
-  holder.setValue(OPTIONS, "_CurrentOption", Dynamic(pieceNumber(settings, 0)));
+  const MapRef splitValues = mapOf(attributeOf(holder, OPTIONS, "_BehaviorSplitValues"));
+  holder.setValue(OPTIONS, "_CurrentOption", Dynamic(pieceNumber(listOf(entryOf(splitValues, "Settings" + key)), 0)));
   sayEvent(holder, OPTIONS, "CursorPosition");
   // Moved with no time, which also ends a glide the driver's move began.
-  const Dynamic cursor = attributeOf(holder, OPTIONS, "_Cursor");
-  if (auto* c = cursor.isObject() ? dynamic_cast<Actor*>(cursor.getObject()) : nullptr; isLive(c))
+  if (Actor* c = runtime::castObject<Actor>(attributeOf(holder, OPTIONS, "_Cursor")); isLive(c))
     c->moveTo(asNumber(attributeOf(holder, OPTIONS, "_UsedXPosition")),
               asNumber(attributeOf(holder, OPTIONS, "_UsedYPosition")), 0, zorbyne::utils::motion::Easing::linear);
 }

@@ -32,8 +32,9 @@ using runtime::Dynamic;
 using packtest::HANDED_OVER;
 using packtest::playersSave;
 using packtest::savedText;
-using packtest::sizeOfList;
 using packtest::withPlayersSave;
+using scripts::pack::listOf;
+using scripts::pack::sizeOf;
 constexpr const char* SAVE = packtest::PLAYERS_SAVE;
 
 // The character a user plays in each demo, none in the menus.
@@ -181,7 +182,7 @@ void aRoundOfTheUsersOwn(Game& g) {
   // Nothing of the driver's round is told: no message of its pick-ups, and the purse's
   // counter at the emptied purse, not counting down to it.
   g.step();
-  EXPECT_EQ(sizeOfList(player.getValue("Screen Message", "_MessageImages")), 0u) << "a pick-up's message is left";
+  EXPECT_EQ(sizeOf(listOf(player.getValue("Screen Message", "_MessageImages"))), 0u) << "a pick-up's message is left";
   EXPECT_EQ(runtime::toNumber(player.getValue("Money", "_DisplayMoney")), 0) << "the counter counts down";
   g.step();
   EXPECT_EQ(g.actorsOfType(COIN).size(), 3u);
@@ -304,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"ItemsWhileAPickUpIsToldAndThePurseHoldsCoins", 907,
                [](Game& g) {
                  Actor& player = g.first(ITEMS_PLAYER);
-                 return sizeOfList(player.getValue("Screen Message", "_MessageImages")) > 0 &&
+                 return sizeOf(listOf(player.getValue("Screen Message", "_MessageImages"))) > 0 &&
                         packtest::moneyOf(player) > 0;
                },
                aRoundOfTheUsersOwn},

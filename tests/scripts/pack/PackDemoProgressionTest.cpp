@@ -21,7 +21,8 @@ using gamekit::Actor;
 using gamekit::Game;
 using packtest::DemoRun;
 using packtest::ScreenMessages;
-using packtest::sizeOfList;
+using scripts::pack::listOf;
+using scripts::pack::sizeOf;
 
 constexpr int HERO = 9120;
 constexpr int LOOT = 9126;
@@ -41,8 +42,8 @@ double hudLevel(Actor& hero) {
 std::vector<std::string> shownMessages(Actor& hero, const Game& game, const ScreenMessages& messages,
                                        const std::string& when) {
   const runtime::Dynamic ticks = hero.getValue("Screen Message", "_MessageTicks");
-  const std::size_t queued = sizeOfList(ticks);
-  const std::size_t places = sizeOfList(hero.getValue("Screen Message", "_MessagePositions"));
+  const std::size_t queued = sizeOf(listOf(ticks));
+  const std::size_t places = sizeOf(listOf(hero.getValue("Screen Message", "_MessagePositions")));
   EXPECT_LE(queued, places) << when << ": messages wait for a place on the screen";
   const auto& sent = messages.sent();
   if (queued > places || queued > sent.size()) return {};
@@ -129,7 +130,7 @@ TEST(PackDemoProgression, TheMessagePlatesStandClearOfTheShelves) {
     game.step();
     const runtime::Dynamic images = hero.getValue("Screen Message", "_MessageImages");
     const runtime::Dynamic instances = hero.getValue("Screen Message", "_MessageInstances");
-    const std::size_t shown = std::min(sizeOfList(images), sizeOfList(instances));
+    const std::size_t shown = std::min(sizeOf(listOf(images)), sizeOf(listOf(instances)));
     most = std::max(most, shown);
     for (std::size_t m = 0; m < shown; ++m) {
       const auto picture = scripts::Image::fromDynamic((*images.getArray())[m]).picture();

@@ -1,12 +1,11 @@
 // What the tests of the pack's demos share when a user takes a demo over: the
 // player's saved game the demo starts beside, the data folder read byte for byte,
-// what the items demo's player holds, the length of a list an attribute holds, and
-// the screen messages an actor was sent, in order, with the step of each.
+// what the items demo's player holds, and the screen messages an actor was sent, in
+// order, with the step of each.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -83,9 +82,6 @@ struct DemoRun {
     expectSameFiles(before, dataFolderFiles(), after);
   }
 };
-
-// The length of a list value; 0 for any other value.
-inline std::size_t sizeOfList(const runtime::Dynamic& v) { return v.isArray() ? v.getArray()->size() : 0; }
 
 // What the items demo's player holds: the amount of an item in its bag over all its
 // stacks, the item in its weapon slot ("-" for none), and its money.

@@ -5,7 +5,8 @@
 // "DemoHandedOver", and from then on the line gives the demo's keys. The line is two
 // pictures on the HUD, a plate and its text, painted again only when the text
 // changes. A line break in the text begins a new line, and a line wider than the
-// screen less a margin at either end is broken between words; the plate grows upwards.
+// screen less a margin at either end is broken between words; the plate grows upwards
+// from its bottom, or downwards from its top where "Line Y" sets the top.
 #pragma once
 
 #include <cstddef>
