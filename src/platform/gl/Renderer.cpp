@@ -175,7 +175,7 @@ bool cutEdge(bitmap::PixelRect& open, const bitmap::PixelRect& area) {
     if (area.x0 <= open.x0) open.x0 = std::min(area.x1, open.x1);
     else if (area.x1 >= open.x1) open.x1 = std::max(area.x0, open.x0);
   }
-  return open.x0 != was.x0 || open.y0 != was.y0 || open.x1 != was.x1 || open.y1 != was.y1;
+  return open != was;
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ bitmap::PixelRect Renderer::cutHiddenEdges(std::vector<render::DrawQuad>& quads)
       covering.clear();
       continue;
     }
-    if (open.x0 != whole.x0 || open.y0 != whole.y0 || open.x1 != whole.x1 || open.y1 != whole.y1) {
+    if (open != whole) {
       const geom::Rectangle left(open.x0, open.y0, open.x1 - open.x0, open.y1 - open.y0);
       q.clip = q.clip ? q.clip->intersection(left) : left;
     }
