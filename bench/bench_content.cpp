@@ -484,6 +484,12 @@ void BM_EverySceneFrameCpuWindowed(benchmark::State& state) {
 }
 BENCHMARK(BM_EverySceneFrameCpuWindowed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// The middle one of some runs' figures; 0 of none.
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
 // The figures of a switch over a benchmark's runs: the longest time between two
 // drawn frames in the switch's frames (the stall, with the frame's own 15.4 ms;
 // median and worst) beside its goal; the most processor time the game's main
@@ -512,11 +518,6 @@ struct SwitchFigures {
     busy.push_back(r.switchBusy * 1000.0);
     quiet.push_back(r.quietGap * 1000.0);
     at = r.longestAt;
-  }
-
-  static double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
   }
 
   void report(benchmark::State& state, int goalFrames) const {
@@ -691,28 +692,24 @@ FrameFigures framesOn(const Screen& screen, bool running) {
 // Rounds of the screens one after another, range(0) 1 running; each screen's median.
 void BM_FullScreenAgainstWindow(benchmark::State& state) {
   const bool running = state.range(0) == 1;
-  std::vector<std::vector<FrameFigures>> seen(std::size(kScreens));
+  std::vector<std::vector<double>> cpus(std::size(kScreens)), peaks(std::size(kScreens));
   for (auto _ : state) {
     double round = 0;
     for (std::size_t i = 0; i < std::size(kScreens); ++i) {
       const FrameFigures f = framesOn(kScreens[i], running);
       if (f.cpuMs <= 0) state.SkipWithError((std::string("the game did not run on ") + kScreens[i].name).c_str());
-      seen[i].push_back(f);
+      cpus[i].push_back(f.cpuMs);
+      peaks[i].push_back(f.peakMB);
       round += f.cpuMs;
     }
     state.SetIterationTime(round / 1000.0);
   }
-  const auto median = [](std::vector<FrameFigures> v, double FrameFigures::*of) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end(), [&](const auto& a, const auto& b) { return a.*of < b.*of; });
-    return v[v.size() / 2].*of;
-  };
-  const double window = median(seen[0], &FrameFigures::cpuMs);
+  const double window = median(cpus[0]);
   for (std::size_t i = 0; i < std::size(kScreens); ++i) {
     const std::string name = kScreens[i].name;
-    const double cpu = median(seen[i], &FrameFigures::cpuMs);
+    const double cpu = median(cpus[i]);
     state.counters[name + "_cpu_ms"] = cpu;
-    state.counters[name + "_peak_MB"] = median(seen[i], &FrameFigures::peakMB);
+    state.counters[name + "_peak_MB"] = median(peaks[i]);
     if (i > 0) state.counters[name + "_vs_window"] = window > 0 ? cpu / window : 0;
   }
   state.counters["vs_window_goal"] = 1.1;

@@ -24,6 +24,7 @@ enum BitmapDataChannel : uint32_t { RED = 1, GREEN = 2, BLUE = 4, ALPHA = 8 };
 struct PixelRect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const PixelRect&) const = default;
 };
 PixelRect clipRect(const geom::Rectangle& r, int w, int h);
 // Whether the two share a pixel.

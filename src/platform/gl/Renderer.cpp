@@ -124,25 +124,14 @@ std::optional<Renderer::SolidArea> Renderer::solidArea(const render::DrawQuad& q
   const double x1 = std::min(covered.right(), double(t.width)), y1 = std::min(covered.bottom(), double(t.height));
   if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return std::nullopt;
   bitmap::PixelRect pixels{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
-  if (q.clip) {
-    // The pixels whose centres the clip holds, as the scissor takes them.
-    const auto from = [](double v) {
-      constexpr double kFar = 1 << 30;
-      return static_cast<int>(std::clamp(std::ceil(v - 0.5), -kFar, kFar));
-    };
-    pixels = bitmap::PixelRect{std::max(pixels.x0, from(q.clip->x)), std::max(pixels.y0, from(q.clip->y)),
-                               std::min(pixels.x1, from(q.clip->right())), std::min(pixels.y1, from(q.clip->bottom()))};
-  }
+  if (q.clip) pixels = bitmap::intersection(pixels, scissorPixels(*q.clip));
   return SolidArea{colour, pixels};
 }
 
 void Renderer::clearArea(const SolidArea& area) {
   if (area.pixels.empty()) return;
   flush();
-  const bitmap::PixelRect& p = area.pixels;
-  const int h = p.y1 - p.y0;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(p.x0, target_.flipY ? target_.height - p.y1 : p.y0, p.x1 - p.x0, h);
+  scissorTo(area.pixels);
   const uint32_t c = area.colour;
   glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -186,7 +175,7 @@ bool cutEdge(bitmap::PixelRect& open, const bitmap::PixelRect& area) {
     if (area.x0 <= open.x0) open.x0 = std::min(area.x1, open.x1);
     else if (area.x1 >= open.x1) open.x1 = std::max(area.x0, open.x0);
   }
-  return open.x0 != was.x0 || open.y0 != was.y0 || open.x1 != was.x1 || open.y1 != was.y1;
+  return open != was;
 }
 
 }  // namespace
@@ -203,7 +192,7 @@ bitmap::PixelRect Renderer::cutHiddenEdges(std::vector<render::DrawQuad>& quads)
       covering.clear();
       continue;
     }
-    if (open.x0 != whole.x0 || open.y0 != whole.y0 || open.x1 != whole.x1 || open.y1 != whole.y1) {
+    if (open != whole) {
       const geom::Rectangle left(open.x0, open.y0, open.x1 - open.x0, open.y1 - open.y0);
       q.clip = q.clip ? q.clip->intersection(left) : left;
     }

@@ -112,6 +112,9 @@ class Renderer {
   bool batchable(const render::DrawQuad& q) const;
   void pushQuad(const render::DrawQuad& q, std::vector<float>& out) const;
   void setScissor(const std::optional<geom::Rectangle>& clip);
+  // The pixels of the target whose centres the clip holds: what its scissor lets through.
+  bitmap::PixelRect scissorPixels(const geom::Rectangle& clip) const;
+  void scissorTo(const bitmap::PixelRect& pixels);
   void bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight);
   unsigned int programFor(Shader& s);
   std::map<std::pair<std::string, std::string>, std::weak_ptr<SharedShaderProgram>> shaderPrograms_;

@@ -110,19 +110,24 @@ void Renderer::pushQuad(const render::DrawQuad& q, std::vector<float>& out) cons
   vert(0, h, u0, v1);
 }
 
-void Renderer::setScissor(const std::optional<geom::Rectangle>& clip) {
-  if (!clip) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
-  double x0 = std::max(0.0, std::ceil(clip->x - 0.5)),
-         x1 = std::min<double>(target_.width, std::ceil(clip->right() - 0.5));
-  double y0 = std::max(0.0, std::ceil(clip->y - 0.5)),
-         y1 = std::min<double>(target_.height, std::ceil(clip->bottom() - 0.5));
-  int w = static_cast<int>(std::max(0.0, x1 - x0)), h = static_cast<int>(std::max(0.0, y1 - y0));
-  int fy = target_.flipY ? target_.height - static_cast<int>(y0) - h : static_cast<int>(y0);
+bitmap::PixelRect Renderer::scissorPixels(const geom::Rectangle& clip) const {
+  // Cut to the target, so that a clip far outside it comes to no pixels.
+  const auto edge = [](double v, int least, int most) {
+    return static_cast<int>(std::clamp(std::ceil(v - 0.5), double(least), double(most)));
+  };
+  const int x0 = edge(clip.x, 0, target_.width), y0 = edge(clip.y, 0, target_.height);
+  return {x0, y0, edge(clip.right(), x0, target_.width), edge(clip.bottom(), y0, target_.height)};
+}
+
+void Renderer::scissorTo(const bitmap::PixelRect& p) {
+  const int w = p.x1 - p.x0, h = p.y1 - p.y0;
   glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<int>(x0), fy, w, h);
+  glScissor(p.x0, target_.flipY ? target_.height - p.y0 - h : p.y0, w, h);
+}
+
+void Renderer::setScissor(const std::optional<geom::Rectangle>& clip) {
+  if (clip) scissorTo(scissorPixels(*clip));
+  else glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::flush() {
