@@ -43,6 +43,12 @@ void pinGLDriver() {
       },
       nullptr);
 }
+
+// The work area of a display (less the desktop's panels); false when it cannot be told.
+bool workAreaOf(int display, SDL_Rect& area) {
+  area = SDL_Rect{0, 0, 0, 0};
+  return SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0;
+}
 }  // namespace
 
 Window::Window(Application* app, const WindowAttributes& attrs)
@@ -181,11 +187,11 @@ bool Window::roomOnDisplay(int& width, int& height) const {
 
 void Window::openingSize(int& w, int& h) const {
   if (attributes_.fullscreen || native::offscreenVideo()) return;
-  SDL_Rect area{};
   // A window asked for at no place opens on the first display.
   const SDL_Point at{attributes_.x.value_or(0), attributes_.y.value_or(0)};
   const int display = attributes_.x || attributes_.y ? std::max(SDL_GetPointDisplayIndex(&at), 0) : 0;
-  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  SDL_Rect area;
+  if (!workAreaOf(display, area)) return;
   w = std::min(w, area.w);
   h = std::min(h, area.h);
 }
@@ -382,10 +388,7 @@ SDL_Rect Window::displayBounds() const {
   return b;
 }
 
-bool Window::workArea(SDL_Rect& area) const {
-  area = SDL_Rect{0, 0, 0, 0};
-  return SDL_GetDisplayUsableBounds(displayIndex(), &area) == 0 && area.w > 0 && area.h > 0;
-}
+bool Window::workArea(SDL_Rect& area) const { return workAreaOf(displayIndex(), area); }
 
 void Window::coverDisplay() {
   const SDL_Rect b = displayBounds();
