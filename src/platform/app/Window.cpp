@@ -201,9 +201,8 @@ bool Window::noteFrame() {
   Frame f;
   if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
   // Nothing yet is no news: a frame being put back after full screen reads as none.
-  if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return false;
-  const bool changed =
-      f.top != frame_.top || f.left != frame_.left || f.bottom != frame_.bottom || f.right != frame_.right;
+  if (f == Frame{}) return false;
+  const bool changed = f != frame_;
   frame_ = f;
   return changed;
 }

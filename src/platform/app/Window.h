@@ -170,6 +170,7 @@ class Window {
   // the windowed one's are kept.
   struct Frame {
     int top = 0, left = 0, bottom = 0, right = 0;
+    bool operator==(const Frame&) const = default;
   };
   Frame frame_;
   // Put in the middle of the work area while its frame was not yet known.
