@@ -255,28 +255,27 @@ void Window::sizeOnDisplay(int w, int h) {
     SDL_SetWindowSize(sdlWindow_, w, h);
     return;
   }
-  // Where it stands, or, just back from full screen, where it stood before: a window
-  // manager puts it back there in its own time.
-  int x = 0, y = 0, fromW = width_, fromH = height_;
-  if (backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0) {
-    x = windowedX_;
-    y = windowedY_;
-    fromW = windowedW_;
-    fromH = windowedH_;
-  } else {
-    insidePlace(x, y);
-  }
-  backFromFullscreen_ = false;
-  int nx = x + (fromW - w) / 2, ny = y + (fromH - h) / 2, mx = 0, my = 0;
+  const SDL_Rect from = sizedFrom();
+  int nx = from.x + (from.w - w) / 2, ny = from.y + (from.h - h) / 2, mx = 0, my = 0;
   middleOf(area, w, h, mx, my);
-  if (!inArea(area, x, y, fromW, fromH) || !inArea(area, nx, ny, w, h)) {
+  if (!inArea(area, from.x, from.y, from.w, from.h) || !inArea(area, nx, ny, w, h)) {
     nx = mx;
     ny = my;
   }
   // Sized anew in the middle, as far as its frame is known: once the frame is seen, it
   // goes to the middle frame and all. A window that keeps its size stays where it is.
-  centred_ = (w != fromW || h != fromH) && nx == mx && ny == my;
+  centred_ = (w != from.w || h != from.h) && nx == mx && ny == my;
   placeAt(nx, ny, w, h);
+}
+
+SDL_Rect Window::sizedFrom() {
+  // Just back from full screen, a window manager puts the window back in its own time.
+  const bool back = backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0;
+  backFromFullscreen_ = false;
+  if (back) return SDL_Rect{windowedX_, windowedY_, windowedW_, windowedH_};
+  SDL_Rect from{0, 0, width_, height_};
+  insidePlace(from.x, from.y);
+  return from;
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }

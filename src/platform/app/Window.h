@@ -135,6 +135,9 @@ class Window {
   // not fit the work area of its display (it opened larger than the room there is) or
   // would not at the new size where it stands, and goes to the middle of that area then.
   void sizeOnDisplay(int w, int h);
+  // The inside's place and size the engine sizes the window from: where it stands, or,
+  // just back from full screen and not yet sized since, where it stood before.
+  SDL_Rect sizedFrom();
   // The window manager's frame is seen for the first time (or anew): a window sized anew
   // in the middle of the work area goes to the middle again, frame and all, and one that
   // now reaches past the area goes there too.
