@@ -166,8 +166,8 @@ class Window {
   std::string noPicture_;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   double scale_ = 1;
-  // Where the window goes back to on leaving full screen, when it has to
-  // place itself.
+  // Where the window stood before full screen: where it goes back to when it has to
+  // place itself, and what the engine's sizing just after starts from.
   int windowedX_ = -1, windowedY_ = -1, windowedW_ = 0, windowedH_ = 0;
   // The frame's sides (0 without a window manager). A full-screen window has none, so
   // the windowed one's are kept.
