@@ -26,7 +26,8 @@ bool unmanaged(SDL_Window* window);
 // Where the window's inside stands on its screen, as the window system has it; false
 // when it cannot tell.
 bool windowPlace(SDL_Window* window, int& x, int& y);
-// Moves and sizes the system window directly, and waits until the server did.
+// Moves and sizes the system window directly, waits until the server did, and tells SDL
+// where the pointer now is in it (notePointer).
 void place(SDL_Window* window, int x, int y, int width, int height);
 // Tells SDL where the pointer is in the window now, as a motion there does. SDL learns
 // it from the pointer's motions alone, and gives a press the place of the last one: in

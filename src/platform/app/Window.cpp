@@ -43,6 +43,12 @@ void pinGLDriver() {
       },
       nullptr);
 }
+
+// The work area of a display (less the desktop's panels); false when it cannot be told.
+bool workAreaOf(int display, SDL_Rect& area) {
+  area = SDL_Rect{0, 0, 0, 0};
+  return SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0;
+}
 }  // namespace
 
 Window::Window(Application* app, const WindowAttributes& attrs)
@@ -181,11 +187,11 @@ bool Window::roomOnDisplay(int& width, int& height) const {
 
 void Window::openingSize(int& w, int& h) const {
   if (attributes_.fullscreen || native::offscreenVideo()) return;
-  SDL_Rect area{};
   // A window asked for at no place opens on the first display.
   const SDL_Point at{attributes_.x.value_or(0), attributes_.y.value_or(0)};
   const int display = attributes_.x || attributes_.y ? std::max(SDL_GetPointDisplayIndex(&at), 0) : 0;
-  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  SDL_Rect area;
+  if (!workAreaOf(display, area)) return;
   w = std::min(w, area.w);
   h = std::min(h, area.h);
 }
@@ -195,9 +201,8 @@ bool Window::noteFrame() {
   Frame f;
   if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
   // Nothing yet is no news: a frame being put back after full screen reads as none.
-  if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return false;
-  const bool changed =
-      f.top != frame_.top || f.left != frame_.left || f.bottom != frame_.bottom || f.right != frame_.right;
+  if (f == Frame{}) return false;
+  const bool changed = f != frame_;
   frame_ = f;
   return changed;
 }
@@ -250,28 +255,27 @@ void Window::sizeOnDisplay(int w, int h) {
     SDL_SetWindowSize(sdlWindow_, w, h);
     return;
   }
-  // Where it stands, or, just back from full screen, where it stood before: a window
-  // manager puts it back there in its own time.
-  int x = 0, y = 0, fromW = width_, fromH = height_;
-  if (backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0) {
-    x = windowedX_;
-    y = windowedY_;
-    fromW = windowedW_;
-    fromH = windowedH_;
-  } else {
-    insidePlace(x, y);
-  }
-  backFromFullscreen_ = false;
-  int nx = x + (fromW - w) / 2, ny = y + (fromH - h) / 2, mx = 0, my = 0;
+  const SDL_Rect from = sizedFrom();
+  int nx = from.x + (from.w - w) / 2, ny = from.y + (from.h - h) / 2, mx = 0, my = 0;
   middleOf(area, w, h, mx, my);
-  if (!inArea(area, x, y, fromW, fromH) || !inArea(area, nx, ny, w, h)) {
+  if (!inArea(area, from.x, from.y, from.w, from.h) || !inArea(area, nx, ny, w, h)) {
     nx = mx;
     ny = my;
   }
   // Sized anew in the middle, as far as its frame is known: once the frame is seen, it
   // goes to the middle frame and all. A window that keeps its size stays where it is.
-  centred_ = (w != fromW || h != fromH) && nx == mx && ny == my;
+  centred_ = (w != from.w || h != from.h) && nx == mx && ny == my;
   placeAt(nx, ny, w, h);
+}
+
+SDL_Rect Window::sizedFrom() {
+  // Just back from full screen, a window manager puts the window back in its own time.
+  const bool back = backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0;
+  backFromFullscreen_ = false;
+  if (back) return SDL_Rect{windowedX_, windowedY_, windowedW_, windowedH_};
+  SDL_Rect from{0, 0, width_, height_};
+  insidePlace(from.x, from.y);
+  return from;
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
@@ -382,10 +386,7 @@ SDL_Rect Window::displayBounds() const {
   return b;
 }
 
-bool Window::workArea(SDL_Rect& area) const {
-  area = SDL_Rect{0, 0, 0, 0};
-  return SDL_GetDisplayUsableBounds(displayIndex(), &area) == 0 && area.w > 0 && area.h > 0;
-}
+bool Window::workArea(SDL_Rect& area) const { return workAreaOf(displayIndex(), area); }
 
 void Window::coverDisplay() {
   const SDL_Rect b = displayBounds();

@@ -135,6 +135,9 @@ class Window {
   // not fit the work area of its display (it opened larger than the room there is) or
   // would not at the new size where it stands, and goes to the middle of that area then.
   void sizeOnDisplay(int w, int h);
+  // The inside's place and size the engine sizes the window from: where it stands, or,
+  // just back from full screen and not yet sized since, where it stood before.
+  SDL_Rect sizedFrom();
   // The window manager's frame is seen for the first time (or anew): a window sized anew
   // in the middle of the work area goes to the middle again, frame and all, and one that
   // now reaches past the area goes there too.
@@ -163,13 +166,14 @@ class Window {
   std::string noPicture_;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   double scale_ = 1;
-  // Where the window goes back to on leaving full screen, when it has to
-  // place itself.
+  // Where the window stood before full screen: where it goes back to when it has to
+  // place itself, and what the engine's sizing just after starts from.
   int windowedX_ = -1, windowedY_ = -1, windowedW_ = 0, windowedH_ = 0;
   // The frame's sides (0 without a window manager). A full-screen window has none, so
   // the windowed one's are kept.
   struct Frame {
     int top = 0, left = 0, bottom = 0, right = 0;
+    bool operator==(const Frame&) const = default;
   };
   Frame frame_;
   // Put in the middle of the work area while its frame was not yet known.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -84,6 +85,12 @@ class EngineInput : public ::testing::Test {
     m.stageY = y;
     m.buttonDown = button;
     InputDevices::inject(m);
+  }
+  // A stage position in game pixels: before the screen set-up the scale is still 0.
+  static std::pair<double, double> inGame(double x, double y) {
+    const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
+    const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
+    return {(x - EngineStatics::screenOffsetX) / sx, (y - EngineStatics::screenOffsetY) / sy};
   }
   runtime::FunctionRef recorder(const std::string& name) {
     return runtime::makeFunction([this, name](const runtime::Args& a) {
@@ -266,10 +273,8 @@ TEST_F(EngineInput, PointerPositionIsSampledAfterEachStep) {
   InputDevices::pump();
   EXPECT_EQ(Input::mouseX, 0);
   frame(11);
-  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
-  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
-  EXPECT_DOUBLE_EQ(Input::mouseX, (300 - EngineStatics::screenOffsetX) / sx);
-  EXPECT_DOUBLE_EQ(Input::mouseY, (150 - EngineStatics::screenOffsetY) / sy);
+  EXPECT_DOUBLE_EQ(Input::mouseX, inGame(300, 150).first);
+  EXPECT_DOUBLE_EQ(Input::mouseY, inGame(300, 150).second);
 }
 
 // A press that comes in one frame with the motion that brought the pointer (a touch
@@ -282,11 +287,6 @@ TEST_F(EngineInput, APressIsSeenWhereThePointerIsAtThatMoment) {
     if (Input::mousePressed) pressedAt.emplace_back(Input::mouseX, Input::mouseY);
     return runtime::Dynamic();
   }));
-  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
-  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
-  auto inGame = [&](double x, double y) {
-    return std::make_pair((x - EngineStatics::screenOffsetX) / sx, (y - EngineStatics::screenOffsetY) / sy);
-  };
   frame(11);
   mouse("mouseMove", 300, 150, false);
   mouse("mouseDown", 300, 150, true);
@@ -312,10 +312,8 @@ TEST_F(EngineInput, APointerAtRestBeforeTheStartIsWhereTheStageSawIt) {
   Input::loadInputConfig();
   Input::enable();
   frame(11);
-  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
-  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
-  EXPECT_DOUBLE_EQ(Input::mouseX, (300 - EngineStatics::screenOffsetX) / sx);
-  EXPECT_DOUBLE_EQ(Input::mouseY, (150 - EngineStatics::screenOffsetY) / sy);
+  EXPECT_DOUBLE_EQ(Input::mouseX, inGame(300, 150).first);
+  EXPECT_DOUBLE_EQ(Input::mouseY, inGame(300, 150).second);
 }
 
 TEST_F(EngineInput, ResetUnsubscribesUntilTheNextEnable) {
