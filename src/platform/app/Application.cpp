@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,7 +36,7 @@ void registerEndAtOnce() { on_exit(endAtOnceWhileRunning, nullptr); }
 void showSdlBox(const std::string& title, const std::string& text) {
   // The box is modal and the program is ending on an error: a terminating signal
   // ends it as a signal does, at once, and not as a way out that gives 0.
-  for (int sig : StopSignals::kSignals) std::signal(sig, SIG_DFL);
+  StopSignals::endAtOnceFromNow();
   Application* app = gCurrent.load();
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
   auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent); };

@@ -25,6 +25,11 @@ void onStop(int) {
   alarm(StopSignals::kGraceSeconds);
 }
 
+bool ignoredNow(int sig) {
+  struct sigaction old {};
+  return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
+}
+
 void handle(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -41,9 +46,13 @@ void StopSignals::install() {
   handle(SIGALRM, endNow);
   std::signal(SIGPIPE, SIG_IGN);
   for (int sig : kSignals) {
-    struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-    handle(sig, onStop);
+    if (!ignoredNow(sig)) handle(sig, onStop);
+  }
+}
+
+void StopSignals::endAtOnceFromNow() {
+  for (int sig : kSignals) {
+    if (!ignoredNow(sig)) std::signal(sig, SIG_DFL);
   }
 }
 

@@ -28,6 +28,9 @@ class StopSignals {
   static void startIsOver();
   // Whether a signal asked the loop to stop.
   static bool asked();
+  // From now on a signal ends the process as it would without the handlers (an error
+  // box that waits for the player); one ignored from the start stays ignored.
+  static void endAtOnceFromNow();
 
   // The platform loop runs while one lives: a signal is a request to it.
   class Loop {

@@ -127,17 +127,36 @@ TEST(StopSignalsDeathTest, ASecondSignalEndsTheProgramAtOnce) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// A shell's background job has SIGINT ignored, nohup SIGHUP: it stays so.
+// A shell's background job has SIGINT ignored, nohup SIGHUP: it stays so, also once
+// the signals end the program at once (an error box up).
 TEST(StopSignalsDeathTest, ASignalIgnoredFromTheStartStaysIgnored) {
-  for (int sig : {SIGINT, SIGHUP}) {
+  for (bool boxUp : {false, true}) {
+    for (int sig : {SIGINT, SIGHUP}) {
+      EXPECT_EXIT(
+          {
+            std::signal(sig, SIG_IGN);
+            StopSignals::install();
+            if (boxUp) StopSignals::endAtOnceFromNow();
+            raise(sig);
+            std::_Exit(5);
+          },
+          ::testing::ExitedWithCode(5), "")
+          << sig << (boxUp ? " with the box up" : "");
+    }
+  }
+}
+
+// With an error box up, a signal ends the program as a signal does, not with 0.
+TEST(StopSignalsDeathTest, WithAnErrorBoxUpASignalEndsTheProgramAsASignal) {
+  for (int sig : StopSignals::kSignals) {
     EXPECT_EXIT(
         {
-          std::signal(sig, SIG_IGN);
           StopSignals::install();
+          StopSignals::endAtOnceFromNow();
           raise(sig);
-          std::_Exit(5);
+          std::_Exit(kWentOn);
         },
-        ::testing::ExitedWithCode(5), "")
+        ::testing::KilledBySignal(sig), "")
         << sig;
   }
 }
