@@ -913,9 +913,9 @@ void StepWatch::opened(Phase& run, const Piece& p, const Box& now) {
 // The heroes' touches of Enemies actors after a game step: whose fixtures touch a hero
 // (a hit within DEATH_DELAY steps is theirs), and which a hero that is not hit touches:
 // with its body, or, one drawn that has nothing to touch with (no fixtures, or none
-// that collide), with its box.
+// that collide), with its box (`playing`: those heroes' boxes).
 void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts,
-                            const std::vector<Actor*>& heroes, const std::vector<Actor*>& live,
+                            const std::vector<Box>& playing, const std::vector<Actor*>& live,
                             const std::unordered_set<const Actor*>& dying) {
   const auto note = [&](const Actor* a, bool boxOnly) {
     contacts_.try_emplace(a, Touch{Incarnation{a->ID, a->createTime}, step, boxOnly});
@@ -925,9 +925,6 @@ void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& c
     touching_[c.other] = {Incarnation{c.other->ID, c.other->createTime}, stepNow_};
     if (c.byBody && !dying.count(c.hero)) note(c.other, false);
   }
-  std::vector<Box> playing;
-  for (Actor* h : heroes)
-    if (!dying.count(h)) playing.push_back(boxOf(*h));
   if (playing.empty()) return;
   for (Actor* a : live) {
     if (a->getGroupID() != scripts::ENEMIES || isHero(*a) || !drawn(*a) || (a->collidable && hasFixtures(*a))) continue;
@@ -1044,7 +1041,7 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
     return;
   }
   // A hero that touches an Enemies actor dies of it within a few steps.
-  noteTouches(step, contacts, heroActors, live, dying);
+  noteTouches(step, contacts, playing, live, dying);
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     const Touch& t = it->second;
     if (step - t.step < DEATH_DELAY) {
