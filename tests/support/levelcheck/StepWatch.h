@@ -235,6 +235,8 @@ class StepWatch {
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
+  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach,
+                const std::vector<Box>& playing) const;
   void noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts, const std::vector<Box>& playing,
                    const std::vector<Actor*>& live, const std::unordered_set<const Actor*>& dying);
 
