@@ -245,10 +245,9 @@ const Fault kFaults[] = {
     // fixtures (drawn beside the one that kills, as like it as a piece can look), which
     // the hero walks through; a spike of 28's second wave leaving the scene 0.05 s after
     // a hero comes within 10 px of it, before the hero comes to where it was; 176's floor
-    // shrinking away over a pit filled in;
-    // 38's sliding floor, made by its step, without fixtures; one spike of 25's rising row
-    // lifted 150 px to the top of the view; and the bombs' run right in 157, which
-    // comes a second after they land, put off tenfold.
+    // shrinking away over a pit filled in; 38's sliding floor, made by its step, without
+    // fixtures; one spike of 25's rising row lifted 150 px to the top of the view; and
+    // the bombs' run right in 157, which comes a second after they land, put off tenfold.
     {"one of 115's pair of spikes without fixtures", 115, [] { return noEdit; },
      "level 115: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (224, 160)",
      nullptr, withoutFixtures(609, 224, 160)},

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "levelcheck/Baseline.h"
@@ -134,16 +136,17 @@ std::string routeOf(std::int32_t scene, std::uint64_t seed, std::size_t index) {
   return "?";
 }
 
-std::string harmlessGoal(std::int32_t type) { return "harmless:" + std::to_string(type); }
+constexpr std::string_view HARMLESS = "harmless:";
+std::string harmlessGoal(std::int32_t type) { return std::string(HARMLESS) + std::to_string(type); }
 
 // No hero touches an Enemies actor and lives, but, with its box, one without fixtures
 // of a type the exceptions say the level takes them from ("harmless:<type>"), which a
 // hero still does so touch.
 void expectHarmlessNone(std::int32_t scene, const LevelProof& proof, std::uint64_t seed, Failures& fail) {
-  std::set<std::int32_t> touched;
+  std::set<std::string> touched;  // the excepted goals those touches keep
   for (const auto& [route, h] : proof.harmless()) {
-    if (h.boxOnly && exceptionFor(scene, harmlessGoal(h.type))) {
-      touched.insert(h.type);
+    if (std::string goal = harmlessGoal(h.type); h.boxOnly && exceptionFor(scene, goal)) {
+      touched.insert(std::move(goal));
       continue;
     }
     fail.add() << "level " << scene << " (seed " << seed << "): a hero touched " << h.type << " \"" << h.typeName
@@ -151,9 +154,8 @@ void expectHarmlessNone(std::int32_t scene, const LevelProof& proof, std::uint64
                << " and lived, on the route " << routeOf(scene, seed, route);
   }
   for (const Exception& e : exceptions())
-    if (!e.piece && e.scene == scene && e.goal.rfind("harmless:", 0) == 0 &&
-        std::none_of(touched.begin(), touched.end(), [&](std::int32_t t) { return e.goal == harmlessGoal(t); }))
-      fail.add() << "level " << scene << " (seed " << seed << "): no hero touches a " << e.goal.substr(9)
+    if (!e.piece && e.scene == scene && e.goal.rfind(HARMLESS, 0) == 0 && !touched.count(e.goal))
+      fail.add() << "level " << scene << " (seed " << seed << "): no hero touches a " << e.goal.substr(HARMLESS.size())
                  << " and lives, though \"" << e.why << "\": take it off the exceptions";
 }
 

@@ -159,11 +159,15 @@ void Search::notePieces(LevelRun& run, const Route& route) {
   const std::vector<Actor*> heroActors = run.heroes();
   std::vector<Box> heroes;
   for (Actor* h : heroActors) heroes.push_back(boxOf(*h));
-  std::vector<Box> hitHeroes = std::exchange(heroesBefore_, heroes);
-  hitHeroes.insert(hitHeroes.end(), heroes.begin(), heroes.end());
   const bool hit = run.seen().deathStep >= 0 || run.heroesHit();
   const bool judging = hit && !judged_;
   judged_ = judged_ || hit;
+  std::vector<Box> hitHeroes;
+  if (judging) {
+    hitHeroes = heroesBefore_;
+    hitHeroes.insert(hitHeroes.end(), heroes.begin(), heroes.end());
+  }
+  heroesBefore_ = heroes;
   before_.resize(options_.pieces.size());
   for (std::size_t i = 0; i < options_.pieces.size(); ++i) {
     const PieceTarget& t = options_.pieces[i];
@@ -199,8 +203,8 @@ void Search::notePieces(LevelRun& run, const Route& route) {
       for (std::size_t k = 0; k < heroes.size() && !touching; ++k) touching = meeting(k);
     } else {
       if (!t.enemy) now.push_back(t.box);
-      touching = std::any_of((t.enemy ? hitHeroes : heroes).begin(), (t.enemy ? hitHeroes : heroes).end(),
-                             [&](const Box& h) { return meetsNow(h, t.enemy ? 3 : 1); });
+      const std::vector<Box>& judged = t.enemy ? hitHeroes : heroes;
+      touching = std::any_of(judged.begin(), judged.end(), [&](const Box& h) { return meetsNow(h, t.enemy ? 3 : 1); });
     }
     if (!touching) continue;
     candidates_.emplace_back(goal, route);

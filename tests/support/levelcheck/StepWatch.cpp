@@ -913,9 +913,9 @@ void StepWatch::opened(Phase& run, const Piece& p, const Box& now) {
 // The heroes' touches of Enemies actors after a game step: whose fixtures touch a hero
 // (a hit within DEATH_DELAY steps is theirs), and which a hero that is not hit touches:
 // with its body, or, one drawn that has nothing to touch with (no fixtures, or none
-// that collide), with its box.
+// that collide), with its box (`playing`: those heroes' boxes).
 void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts,
-                            const std::vector<Actor*>& heroes, const std::vector<Actor*>& live,
+                            const std::vector<Box>& playing, const std::vector<Actor*>& live,
                             const std::unordered_set<const Actor*>& dying) {
   const auto note = [&](const Actor* a, bool boxOnly) {
     contacts_.try_emplace(a, Touch{Incarnation{a->ID, a->createTime}, step, boxOnly});
@@ -925,15 +925,56 @@ void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& c
     touching_[c.other] = {Incarnation{c.other->ID, c.other->createTime}, stepNow_};
     if (c.byBody && !dying.count(c.hero)) note(c.other, false);
   }
-  std::vector<Box> playing;
-  for (Actor* h : heroes)
-    if (!dying.count(h)) playing.push_back(boxOf(*h));
   if (playing.empty()) return;
   for (Actor* a : live) {
     if (a->getGroupID() != scripts::ENEMIES || isHero(*a) || !drawn(*a) || (a->collidable && hasFixtures(*a))) continue;
     const Box box = boxOf(*a);
     if (std::any_of(playing.begin(), playing.end(), [&](const Box& h) { return h.meets(box); })) note(a, true);
   }
+}
+
+// A hazard where a hero was, or where a hero is now, a moment ago: looked at while one
+// of its pieces, or the run it is in, has not come near a hero yet as it is. The half
+// second counts only while it is in the scene with fixtures to touch with: one that
+// leaves the scene, or loses them, threatens nothing from where it was.
+bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach,
+                         const std::vector<Box>& playing) const {
+  std::deque<Box>& trail = f.trail;
+  std::size_t& still = f.still;
+  Reach& reach = f.reach;
+  if (!a.collidable || !hasFixtures(a) || outsideScene(box)) {
+    trail.clear();
+    still = 0;
+    reach = {};
+    return false;
+  }
+  still = !trail.empty() && trail.back() == box ? still + 1 : 0;
+  trail.push_back(box);
+  reach.add(box);
+  if (trail.size() > NEAR_STEPS) trail.pop_front();
+  const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
+  };
+  const bool wanted = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece* p) {
+    return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
+  });
+  // A hero where it is now, in that time while it threatened (none, if it is outside
+  // where they all were)...
+  const auto heroCame = [&] {
+    const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(trail.size(), heroTrail_.size()));
+    return heroesReach.mayMeet(box) &&
+           std::any_of(since, heroTrail_.end(), [&](const auto& then) { return meetsAny(box, then); });
+  };
+  // ...or a hero now where it was in that time (one that stood still was only here).
+  const auto itCame = [&] {
+    if (still + 1 >= trail.size() ||
+        std::none_of(playing.begin(), playing.end(), [&](const Box& h) { return reach.mayMeet(h); }))
+      return false;
+    reach = {};
+    for (const Box& then : trail) reach.add(then);
+    return std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, playing); });
+  };
+  return wanted && (heroCame() || itCame());
 }
 
 void StepWatch::afterStep(std::int32_t step, bool over) {
@@ -973,50 +1014,8 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       if (c.other == a && c.solid) pressing.push_back(boxOf(*c.hero));
     const bool touched = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); });
     const bool enemy = a->getGroupID() == scripts::ENEMIES;
-    // A hazard where a hero was, or where a hero is now, a moment ago: looked at while
-    // one of its pieces, or the run it is in, has not come near a hero yet as it is. The
-    // half second counts only while it is in the scene with fixtures to touch with:
-    // one that leaves the scene, or loses them, threatens nothing from where it was.
-    bool near = false;
     const Harm harm = harmOf(*a);
-    if (enemy) {
-      std::deque<Box>& trail = f->second.trail;
-      std::size_t& still = f->second.still;
-      Reach& reach = f->second.reach;
-      if (!a->collidable || !hasFixtures(*a) || outsideScene(box)) {
-        trail.clear();
-        still = 0;
-        reach = {};
-      } else {
-        still = !trail.empty() && trail.back() == box ? still + 1 : 0;
-        trail.push_back(box);
-        reach.add(box);
-        if (trail.size() > NEAR_STEPS) trail.pop_front();
-        const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
-          return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
-        };
-        const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const Piece* p) {
-          return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
-        });
-        // A hero where it is now, in that time while it threatened (none, if it is
-        // outside where they all were)...
-        const auto heroCame = [&] {
-          const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(trail.size(), heroTrail_.size()));
-          return heroesReach.mayMeet(box) &&
-                 std::any_of(since, heroTrail_.end(), [&](const auto& then) { return meetsAny(box, then); });
-        };
-        // ...or a hero now where it was in that time (one that stood still was only here).
-        const auto itCame = [&] {
-          if (still + 1 >= trail.size() ||
-              std::none_of(playing.begin(), playing.end(), [&](const Box& h) { return reach.mayMeet(h); }))
-            return false;
-          reach = {};
-          for (const Box& then : trail) reach.add(then);
-          return std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, playing); });
-        };
-        near = wanted && (heroCame() || itCame());
-      }
-    }
+    const bool near = enemy && cameNear(f->second, *a, box, harm, heroesReach, playing);
     // Whether it is on the view, looked at only while one of its pieces was not.
     std::optional<bool> seen;
     for (Piece* piece : f->second.pieces) {
@@ -1044,7 +1043,7 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
     return;
   }
   // A hero that touches an Enemies actor dies of it within a few steps.
-  noteTouches(step, contacts, heroActors, live, dying);
+  noteTouches(step, contacts, playing, live, dying);
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     const Touch& t = it->second;
     if (step - t.step < DEATH_DELAY) {

@@ -235,7 +235,9 @@ class StepWatch {
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
-  void noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts, const std::vector<Actor*>& heroes,
+  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach,
+                const std::vector<Box>& playing) const;
+  void noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts, const std::vector<Box>& playing,
                    const std::vector<Actor*>& live, const std::unordered_set<const Actor*>& dying);
 
   std::int32_t scene_;
