@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText(int err) { return std::strerror(err); }
-
 // What follows a stem in a temporary file's name at the most: ".tmp-", a process id
 // of up to 10 digits, '-' and the 8 digits of the tag.
 constexpr std::size_t kTemporaryTail = 5 + 10 + 1 + 8;

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -24,6 +23,7 @@
 namespace platform::store {
 
 namespace fs = std::filesystem;
+using files::errnoText;
 using files::OpenFolder;
 
 namespace {
@@ -32,8 +32,6 @@ fs::path& folderOverride() {
   static fs::path folder;
   return folder;
 }
-
-std::string errnoText(int err) { return std::strerror(err); }
 
 // Whether the process runs this very program, as another game would: its executable
 // is the file of this one's, or one of the same name (another build of the game).
