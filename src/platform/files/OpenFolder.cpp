@@ -54,6 +54,23 @@ std::string temporaryName(const std::string& stem, long process, int attempt) {
   return stem + ".tmp-" + std::to_string(process) + "-" + tagOf(process, stem, attempt);
 }
 
+// The stem of the temporary files of a name: the name itself, or, when the name is too
+// long to take their tail within the longest name a folder holds, its start and a hash
+// of the whole.
+std::string temporaryStem(const std::string& name) {
+  if (name.size() + kTemporaryTail <= NAME_MAX) return name;
+  std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
+  // Cut at a whole character, so that a name of UTF-8 stays one.
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return name.substr(0, keep) + "~" + hashTag(name);
+}
+
+// Whether the process is this one or is gone: its temporary files are written no more.
+bool processGone(long process) {
+  if (process == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
 // Adds the folder and every folder above it, up to the root, to `out`, but those it
 // holds already; above one it held before the folder itself, all are there already.
 // Walked up by "..", which no link can lead astray; a path-only descriptor needs no
@@ -338,14 +355,6 @@ bool OpenFolder::sameBytes(const std::string& one, const std::string& other) con
   return same;
 }
 
-std::string OpenFolder::temporaryStem(const std::string& name) {
-  if (name.size() + kTemporaryTail <= NAME_MAX) return name;
-  std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
-  // Cut at a whole character, so that a name of UTF-8 stays one.
-  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return name.substr(0, keep) + "~" + hashTag(name);
-}
-
 std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_view stem) {
   if (name.size() < stem.size() + 4 || name.substr(0, stem.size()) != stem || name.substr(stem.size(), 4) != ".tmp")
     return std::nullopt;
@@ -356,11 +365,6 @@ std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_v
   const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
   if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
   return pid;
-}
-
-bool OpenFolder::processGone(long process) {
-  if (process == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
 bool OpenFolder::taggedAsOurs(const std::string& name, const std::string& stem, long process) const {

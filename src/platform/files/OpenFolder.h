@@ -97,16 +97,10 @@ class OpenFolder {
   // before the rename. May throw to stand for a crash at that moment.
   static inline std::function<void(const std::filesystem::path& temp)> beforeRename;
 
-  // The stem of the temporary files of a name: the name itself, or, when the name is
-  // too long to take their tail within the longest name a folder holds, its start and
-  // a hash of the whole.
-  static std::string temporaryStem(const std::string& name);
   // The process a temporary file of the stem ("<stem>.tmp-<process>-<tag>") is
   // written by: 0 for "<stem>.tmp", the fixed name older builds used; none for a name
   // that is not one.
   static std::optional<long> temporaryOf(std::string_view name, std::string_view stem);
-  // Whether the process is this one or is gone: its temporary files are written no more.
-  static bool processGone(long process);
 
  private:
   OpenFolder(int fd, std::filesystem::path path);
