@@ -32,22 +32,16 @@ constexpr std::size_t kTemporaryTail = 5 + 10 + 1 + 8;
 // What a long name's stem ends with: '~' and 16 hex digits of the hash of the whole.
 constexpr std::size_t kHashTail = 17;
 
-// A temporary file's tag: the low 32 bits as 8 hex digits.
-std::string tagText(std::uint64_t bits) {
-  char tag[16];
-  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(bits & 0xFFFFFFFFull));
-  return tag;
-}
-
 // The names a write tries for its temporary file, one after another while the one
 // before is taken.
 constexpr int kTemporaryNames = 100;
 
 // The tag of the temporary file a process makes at its try: of the process, the stem
 // and the try, so that the file bears it from the moment it is made, and a write
-// killed at any moment leaves a file told for this program's own.
+// killed at any moment leaves a file told for this program's own. The low 32 bits of
+// the hash: the last 8 of its hex digits.
 std::string tagOf(long process, const std::string& stem, int attempt) {
-  return tagText(hashOf(std::to_string(process) + ":" + stem + ":" + std::to_string(attempt)));
+  return hashTag(std::to_string(process) + ":" + stem + ":" + std::to_string(attempt)).substr(8);
 }
 
 std::string temporaryName(const std::string& stem, long process, int attempt) {
