@@ -258,6 +258,18 @@ std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
   return out;
 }
 
+std::optional<OpenFolder::Identity> OpenFolder::identity() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+  return Identity{st.st_dev, st.st_ino};
+}
+
+std::optional<OpenFolder::Identity> OpenFolder::identityOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return Identity{st.st_dev, st.st_ino};
+}
+
 std::optional<OpenFolder::Identity> OpenFolder::liesIn(const std::set<Identity>& folders) const {
   if (folders.empty()) return std::nullopt;
   for (const Identity& at : lineage())

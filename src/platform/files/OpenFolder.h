@@ -54,6 +54,10 @@ class OpenFolder {
 
   // A folder's device and inode: what it is, whatever path names it.
   using Identity = std::pair<dev_t, ino_t>;
+  // What this folder is; none when it cannot be told.
+  std::optional<Identity> identity() const;
+  // What stands at a path, through the links on it; none when nothing does.
+  static std::optional<Identity> identityOf(const std::filesystem::path& path);
   // This folder and every folder it lies in: those above it, up to the root, and where
   // a folder on the way is the top of a bind mount of a folder (mount --bind), the
   // folder it shows and those above that, as they lie in their own file system.
