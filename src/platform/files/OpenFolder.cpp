@@ -396,33 +396,27 @@ void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
   }
 }
 
-void OpenFolder::replace(const std::string& name, const std::string& bytes, Target target) const {
-  const fs::path file = path_ / name;
-  const bool named = target == Target::Named;
-  std::optional<struct stat> replaced;
-  if (named) {
-    if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
-    replaced = statOf(name);
-  }
+std::pair<int, std::string> OpenFolder::makeTemporary(const std::string& name) const {
   // Made afresh under a name of its own: whatever stands at a name tried (a leftover,
   // a folder, a link) is never opened, followed or written through. Told by the file,
   // not by the temporary name, so that the same failure is told once.
   const std::string stem = temporaryStem(name);
   const long self = static_cast<long>(::getpid());
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < kTemporaryNames; ++attempt) {
-    temp = temporaryName(stem, self, attempt);
-    fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST)
-      throw FileError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    std::string temp = temporaryName(stem, self, attempt);
+    const int fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return {fd, std::move(temp)};
+    if (errno != EEXIST)
+      throw FileError("cannot write a temporary file beside " + (path_ / name).string() + ": " + errnoText(errno));
   }
-  if (fd < 0) throw FileError("cannot write beside " + file.string() + ": every temporary name tried is taken");
+  throw FileError("cannot write beside " + (path_ / name).string() + ": every temporary name tried is taken");
+}
 
-  auto fail = [&](const std::string& what, int err) {
+void OpenFolder::fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
+                               const std::optional<struct stat>& replaced) const {
+  const auto fail = [&](const std::string& what, int err) {
     if (fd >= 0) ::close(fd);
-    ::unlinkat(fd_, temp.c_str(), 0);
-    throw FileError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
+    dropTemporary(temp, name, what, err);
   };
   // A file the user had kept to themselves stays so.
   if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
@@ -439,7 +433,23 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) fail("cannot close", errno);
+}
 
+void OpenFolder::dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
+                               int err) const {
+  ::unlinkat(fd_, temp.c_str(), 0);
+  throw FileError(what + " a temporary file beside " + (path_ / name).string() + ": " + errnoText(err));
+}
+
+void OpenFolder::replace(const std::string& name, const std::string& bytes, Target target) const {
+  const bool named = target == Target::Named;
+  std::optional<struct stat> replaced;
+  if (named) {
+    if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
+    replaced = statOf(name);
+  }
+  const auto [fd, temp] = makeTemporary(name);
+  fillTemporary(fd, temp, name, bytes, replaced);
   if (beforeRename) {
     try {
       beforeRename(path_ / temp);
@@ -453,7 +463,7 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
       ::unlinkat(fd_, temp.c_str(), 0);
       throw FileError(*why);
     }
-  if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) fail("cannot rename", errno);
+  if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
   ::fsync(fd_);  // best effort: some file systems refuse folder syncs
   clearLeftovers(name, target);
 }

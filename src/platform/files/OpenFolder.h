@@ -112,6 +112,15 @@ class OpenFolder {
   bool taggedAsOurs(const std::string& name, const std::string& stem, long process) const;
   // Removes what earlier writes of the name left beside it.
   void clearLeftovers(const std::string& name, Target target) const;
+  // The steps of `replace`: a temporary file for the name made under a name of its own
+  // (its descriptor and name); the bytes written into it, with the permissions of the
+  // file it replaces when given, synced and closed; and, when a step fails, the
+  // temporary file removed and the failure thrown as a FileError naming the file.
+  std::pair<int, std::string> makeTemporary(const std::string& name) const;
+  void fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
+                     const std::optional<struct stat>& replaced) const;
+  [[noreturn]] void dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
+                                  int err) const;
 
   int fd_ = -1;
   std::filesystem::path path_;
