@@ -1,7 +1,6 @@
 // Whether a process holds a lock of a file or folder, as a game holds its data folder.
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -12,10 +11,10 @@
 namespace testsupport {
 
 inline bool holdsLock(pid_t pid, const std::filesystem::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return false;
+  const auto what = platform::files::OpenFolder::identityOf(file);
+  if (!what) return false;
   const auto holders = platform::files::OpenFolder::lockHolders();
-  const auto [from, to] = holders.equal_range({st.st_dev, st.st_ino});
+  const auto [from, to] = holders.equal_range(*what);
   return std::any_of(from, to, [&](const auto& h) { return h.second == pid; });
 }
 

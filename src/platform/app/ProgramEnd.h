@@ -9,9 +9,9 @@ class ProgramEnd {
   ProgramEnd() = delete;
 
   // What was asked is done: a way out the player chose (the power sign, the window's
-  // close, SIGTERM or SIGINT, the end of --frames), the game taken down in order, or a
-  // signal that ends it at once (in the start, the teardown, a frame that does not
-  // end); or the usage or the version printed.
+  // close, SIGTERM, SIGINT or SIGHUP, the end of --frames), the game taken down in
+  // order, or a signal that ends it at once (in the start, the teardown, a frame that
+  // does not end); or the usage or the version printed.
   static constexpr int kDone = 0;
   // --screenshot could not write its file, at the end of a run that went as asked.
   static constexpr int kScreenshotNotWritten = 1;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace platform::files {
 
@@ -10,5 +12,8 @@ class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Why a call failed, as the system says it for the error number.
+inline std::string errnoText(int err) { return std::strerror(err); }
 
 }  // namespace platform::files

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform::files {
 
-// The 64-bit FNV-1a hash of the bytes, the same in every run.
-std::uint64_t hashOf(std::string_view bytes);
-// Its 16 hex digits: the tag of a name cut short or of a copy kept.
+// The 16 hex digits of a 64-bit hash of the bytes, the same in every run: the tag of a
+// name cut short, of a copy kept or of a temporary file.
 std::string hashTag(std::string_view bytes);
 
 }  // namespace platform::files

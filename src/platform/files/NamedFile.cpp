@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "platform/files/FileError.h"
@@ -22,12 +21,12 @@ NamedFile::NamedFile(const fs::path& file, Guard guard) : path_(file), guard_(st
   if (!folder_.isOpen()) {
     if (err == ENOENT) throw FileError("there is no folder " + folder.string() + " to write it in");
     if (err == ENOTDIR) throw FileError("a part of its folder is not a folder");
-    throw FileError("its folder cannot be opened: " + std::string(std::strerror(err)));
+    throw FileError("its folder cannot be opened: " + errnoText(err));
   }
   name_ = file.filename().string();
   if (std::optional<std::string> why = folder_.notAFile(name_)) throw FileError(*why);
   if (::faccessat(folder_.fd(), ".", W_OK | X_OK, 0) != 0)
-    throw FileError("its folder cannot be written: " + std::string(std::strerror(errno)));
+    throw FileError("its folder cannot be written: " + errnoText(errno));
   askGuard();
 }
 

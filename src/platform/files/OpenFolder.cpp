@@ -26,20 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText(int err) { return std::strerror(err); }
-
 // What follows a stem in a temporary file's name at the most: ".tmp-", a process id
 // of up to 10 digits, '-' and the 8 digits of the tag.
 constexpr std::size_t kTemporaryTail = 5 + 10 + 1 + 8;
 // What a long name's stem ends with: '~' and 16 hex digits of the hash of the whole.
 constexpr std::size_t kHashTail = 17;
-
-// A temporary file's tag: the low 32 bits as 8 hex digits.
-std::string tagText(std::uint64_t bits) {
-  char tag[16];
-  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(bits & 0xFFFFFFFFull));
-  return tag;
-}
 
 // The names a write tries for its temporary file, one after another while the one
 // before is taken.
@@ -47,13 +38,31 @@ constexpr int kTemporaryNames = 100;
 
 // The tag of the temporary file a process makes at its try: of the process, the stem
 // and the try, so that the file bears it from the moment it is made, and a write
-// killed at any moment leaves a file told for this program's own.
+// killed at any moment leaves a file told for this program's own. The low 32 bits of
+// the hash: the last 8 of its hex digits.
 std::string tagOf(long process, const std::string& stem, int attempt) {
-  return tagText(hashOf(std::to_string(process) + ":" + stem + ":" + std::to_string(attempt)));
+  return hashTag(std::to_string(process) + ":" + stem + ":" + std::to_string(attempt)).substr(8);
 }
 
 std::string temporaryName(const std::string& stem, long process, int attempt) {
   return stem + ".tmp-" + std::to_string(process) + "-" + tagOf(process, stem, attempt);
+}
+
+// The stem of the temporary files of a name: the name itself, or, when the name is too
+// long to take their tail within the longest name a folder holds, its start and a hash
+// of the whole.
+std::string temporaryStem(const std::string& name) {
+  if (name.size() + kTemporaryTail <= NAME_MAX) return name;
+  std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
+  // Cut at a whole character, so that a name of UTF-8 stays one.
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return name.substr(0, keep) + "~" + hashTag(name);
+}
+
+// Whether the process is this one or is gone: its temporary files are written no more.
+bool processGone(long process) {
+  if (process == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
 // Adds the folder and every folder above it, up to the root, to `out`, but those it
@@ -249,6 +258,18 @@ std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
   return out;
 }
 
+std::optional<OpenFolder::Identity> OpenFolder::identity() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+  return Identity{st.st_dev, st.st_ino};
+}
+
+std::optional<OpenFolder::Identity> OpenFolder::identityOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return Identity{st.st_dev, st.st_ino};
+}
+
 std::optional<OpenFolder::Identity> OpenFolder::liesIn(const std::set<Identity>& folders) const {
   if (folders.empty()) return std::nullopt;
   for (const Identity& at : lineage())
@@ -340,14 +361,6 @@ bool OpenFolder::sameBytes(const std::string& one, const std::string& other) con
   return same;
 }
 
-std::string OpenFolder::temporaryStem(const std::string& name) {
-  if (name.size() + kTemporaryTail <= NAME_MAX) return name;
-  std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
-  // Cut at a whole character, so that a name of UTF-8 stays one.
-  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return name.substr(0, keep) + "~" + hashTag(name);
-}
-
 std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_view stem) {
   if (name.size() < stem.size() + 4 || name.substr(0, stem.size()) != stem || name.substr(stem.size(), 4) != ".tmp")
     return std::nullopt;
@@ -358,11 +371,6 @@ std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_v
   const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
   if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
   return pid;
-}
-
-bool OpenFolder::processGone(long process) {
-  if (process == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
 bool OpenFolder::taggedAsOurs(const std::string& name, const std::string& stem, long process) const {
@@ -388,33 +396,27 @@ void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
   }
 }
 
-void OpenFolder::replace(const std::string& name, const std::string& bytes, Target target) const {
-  const fs::path file = path_ / name;
-  const bool named = target == Target::Named;
-  std::optional<struct stat> replaced;
-  if (named) {
-    if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
-    replaced = statOf(name);
-  }
+std::pair<int, std::string> OpenFolder::makeTemporary(const std::string& name) const {
   // Made afresh under a name of its own: whatever stands at a name tried (a leftover,
   // a folder, a link) is never opened, followed or written through. Told by the file,
   // not by the temporary name, so that the same failure is told once.
   const std::string stem = temporaryStem(name);
   const long self = static_cast<long>(::getpid());
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < kTemporaryNames; ++attempt) {
-    temp = temporaryName(stem, self, attempt);
-    fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST)
-      throw FileError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    std::string temp = temporaryName(stem, self, attempt);
+    const int fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return {fd, std::move(temp)};
+    if (errno != EEXIST)
+      throw FileError("cannot write a temporary file beside " + (path_ / name).string() + ": " + errnoText(errno));
   }
-  if (fd < 0) throw FileError("cannot write beside " + file.string() + ": every temporary name tried is taken");
+  throw FileError("cannot write beside " + (path_ / name).string() + ": every temporary name tried is taken");
+}
 
-  auto fail = [&](const std::string& what, int err) {
+void OpenFolder::fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
+                               const std::optional<struct stat>& replaced) const {
+  const auto fail = [&](const std::string& what, int err) {
     if (fd >= 0) ::close(fd);
-    ::unlinkat(fd_, temp.c_str(), 0);
-    throw FileError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
+    dropTemporary(temp, name, what, err);
   };
   // A file the user had kept to themselves stays so.
   if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
@@ -431,7 +433,23 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) fail("cannot close", errno);
+}
 
+void OpenFolder::dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
+                               int err) const {
+  ::unlinkat(fd_, temp.c_str(), 0);
+  throw FileError(what + " a temporary file beside " + (path_ / name).string() + ": " + errnoText(err));
+}
+
+void OpenFolder::replace(const std::string& name, const std::string& bytes, Target target) const {
+  const bool named = target == Target::Named;
+  std::optional<struct stat> replaced;
+  if (named) {
+    if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
+    replaced = statOf(name);
+  }
+  const auto [fd, temp] = makeTemporary(name);
+  fillTemporary(fd, temp, name, bytes, replaced);
   if (beforeRename) {
     try {
       beforeRename(path_ / temp);
@@ -445,7 +463,7 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
       ::unlinkat(fd_, temp.c_str(), 0);
       throw FileError(*why);
     }
-  if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) fail("cannot rename", errno);
+  if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
   ::fsync(fd_);  // best effort: some file systems refuse folder syncs
   clearLeftovers(name, target);
 }

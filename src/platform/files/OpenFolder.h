@@ -54,6 +54,10 @@ class OpenFolder {
 
   // A folder's device and inode: what it is, whatever path names it.
   using Identity = std::pair<dev_t, ino_t>;
+  // What this folder is; none when it cannot be told.
+  std::optional<Identity> identity() const;
+  // What stands at a path, through the links on it; none when nothing does.
+  static std::optional<Identity> identityOf(const std::filesystem::path& path);
   // This folder and every folder it lies in: those above it, up to the root, and where
   // a folder on the way is the top of a bind mount of a folder (mount --bind), the
   // folder it shows and those above that, as they lie in their own file system.
@@ -97,16 +101,10 @@ class OpenFolder {
   // before the rename. May throw to stand for a crash at that moment.
   static inline std::function<void(const std::filesystem::path& temp)> beforeRename;
 
-  // The stem of the temporary files of a name: the name itself, or, when the name is
-  // too long to take their tail within the longest name a folder holds, its start and
-  // a hash of the whole.
-  static std::string temporaryStem(const std::string& name);
   // The process a temporary file of the stem ("<stem>.tmp-<process>-<tag>") is
   // written by: 0 for "<stem>.tmp", the fixed name older builds used; none for a name
   // that is not one.
   static std::optional<long> temporaryOf(std::string_view name, std::string_view stem);
-  // Whether the process is this one or is gone: its temporary files are written no more.
-  static bool processGone(long process);
 
  private:
   OpenFolder(int fd, std::filesystem::path path);
@@ -114,6 +112,15 @@ class OpenFolder {
   bool taggedAsOurs(const std::string& name, const std::string& stem, long process) const;
   // Removes what earlier writes of the name left beside it.
   void clearLeftovers(const std::string& name, Target target) const;
+  // The steps of `replace`: a temporary file for the name made under a name of its own
+  // (its descriptor and name); the bytes written into it, with the permissions of the
+  // file it replaces when given, synced and closed; and, when a step fails, the
+  // temporary file removed and the failure thrown as a FileError naming the file.
+  std::pair<int, std::string> makeTemporary(const std::string& name) const;
+  void fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
+                     const std::optional<struct stat>& replaced) const;
+  [[noreturn]] void dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
+                                  int err) const;
 
   int fd_ = -1;
   std::filesystem::path path_;

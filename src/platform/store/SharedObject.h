@@ -78,8 +78,6 @@ class SharedObject {
   std::string flushError_;
   // Whether the file still holds what was read: no flush has written it since.
   bool asRead_ = false;
-  // The text stage made, while the fields are still kept as it.
-  std::shared_ptr<const std::string> staged_;
 };
 
 }  // namespace platform::store

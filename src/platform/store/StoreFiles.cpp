@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -24,6 +23,7 @@
 namespace platform::store {
 
 namespace fs = std::filesystem;
+using files::errnoText;
 using files::OpenFolder;
 
 namespace {
@@ -32,8 +32,6 @@ fs::path& folderOverride() {
   static fs::path folder;
   return folder;
 }
-
-std::string errnoText(int err) { return std::strerror(err); }
 
 // Whether the process runs this very program, as another game would: its executable
 // is the file of this one's, or one of the same name (another build of the game).
@@ -124,9 +122,7 @@ void takeDataFolder(FolderLock& lock) {
           ::stat(lock.folder.c_str(), &st) == 0 ? "it is not a folder" : "a part of its path is not a folder";
     return;
   }
-  struct stat st {};
-  ::fstat(lock.open.fd(), &st);
-  const OpenFolder::Identity identity{st.st_dev, st.st_ino};
+  const OpenFolder::Identity identity = lock.open.identity().value_or(OpenFolder::Identity{});
   if (::flock(lock.open.fd(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) {
       lock.hold.why = "it cannot be locked: " + errnoText(errno);
@@ -294,9 +290,7 @@ std::string StoreFiles::holderText(long process, bool game) {
 std::optional<StoreFiles::Moved> StoreFiles::heldFolderMoved() {
   const FolderLock& lock = folderLock();
   if (!lock.hold.held) return std::nullopt;
-  if (struct stat st{};
-      ::stat(lock.folder.c_str(), &st) == 0 && OpenFolder::Identity{st.st_dev, st.st_ino} == lock.held)
-    return std::nullopt;
+  if (OpenFolder::identityOf(lock.folder) == lock.held) return std::nullopt;
   const std::optional<fs::path> now = lock.open.pathNow();
   return Moved{!now, now.value_or(fs::path())};
 }
@@ -433,8 +427,8 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   // Kept out, by who holds each: this game's data folder (0), as its path names it now
   // and as this game holds it, and every folder a running program holds a lock of.
   std::map<OpenFolder::Identity, long> keptOut;
-  if (struct stat st{}; ::stat(dataFolder().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    keptOut.emplace(OpenFolder::Identity{st.st_dev, st.st_ino}, 0);
+  // A file at the path matches no folder.
+  if (const auto named = OpenFolder::identityOf(dataFolder())) keptOut.emplace(*named, 0);
   if (const FolderLock& lock = folderLock(); lock.hold.held) keptOut.emplace(lock.held, 0);
   for (const auto& [what, holder] : OpenFolder::lockHolders()) keptOut.emplace(what, holder);
   std::set<OpenFolder::Identity> folders;
