@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -122,6 +123,10 @@ std::string inHeldFolder(const testsupport::GameProcess& holder) {
 std::string refusedBeforeTheRun(const fs::path& shot, const std::string& why) {
   return "--screenshot: " + shot.string() + " cannot be written: " + why + "\nRun with --help for more information.\n";
 }
+// Why a run with an empty /proc is not tried.
+constexpr const char* kNoEmptyProc =
+    "the program cannot run with an empty /proc here: the machine gives a test no mount namespace (needs root or "
+    "user namespaces), or the build's sanitizers need /proc";
 // Why a screenshot does not take the place of a save, or of any file but a picture.
 const std::string kNotAPicture = "it is not a PNG picture: only an empty file or an earlier PNG picture is replaced";
 
@@ -239,6 +244,7 @@ struct View {
   const char* name;
   bool ownPids = false, noProc = false;
 };
+void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
 
 class ScreenshotView : public SharedDataFolder, public ::testing::WithParamInterface<View> {
  protected:
@@ -246,8 +252,7 @@ class ScreenshotView : public SharedDataFolder, public ::testing::WithParamInter
     SharedDataFolder::SetUp();
     if (GetParam().ownPids && !testsupport::GameProcess::ownPidsWork())
       GTEST_SKIP() << "this machine gives a test no pid namespace (needs root or user namespaces)";
-    if (GetParam().noProc && !testsupport::GameProcess::bindsWork())
-      GTEST_SKIP() << "this machine gives a test no mount namespace (needs root or user namespaces)";
+    if (GetParam().noProc && !testsupport::GameProcess::runsWithoutProc(SKV_GAME_DIR)) GTEST_SKIP() << kNoEmptyProc;
   }
   // The program, headless, as the view has it, its screenshot named and its standard
   // error in said.txt; in the game's folder, where it finds its data without /proc.
@@ -435,7 +440,7 @@ TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave)
 // player's rights), it says what is known: the progress goes on being saved in that
 // folder, wherever it is. Never that it was removed: its saves land in it.
 TEST_F(SharedDataFolder, WithoutProcAMovedDataFolderIsToldAsFarAsItIsKnown) {
-  if (!testsupport::GameProcess::bindsWork()) GTEST_SKIP() << "this machine gives a test no mount namespace";
+  if (!testsupport::GameProcess::runsWithoutProc(SKV_GAME_DIR)) GTEST_SKIP() << kNoEmptyProc;
   const fs::path shut = folder.path / "shut";
   fs::create_directories(shut);
   fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |

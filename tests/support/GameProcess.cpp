@@ -1,5 +1,6 @@
 #include "support/GameProcess.h"
 
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +96,24 @@ bool GameProcess::ownPidsWork() {
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }();
   return work;
+}
+
+bool GameProcess::runsWithoutProc(const std::filesystem::path& gameFolder) {
+  static const bool runs = [&] {
+    if (!bindsWork()) return false;
+    char pattern[] = "/tmp/skv-noproc-XXXXXX";
+    if (!::mkdtemp(pattern)) return false;
+    const std::filesystem::path data = pattern;
+    const GameRun run = runToEnd({.arguments = {"--headless", "--frames", "1"},
+                                  .data = data / "data",
+                                  .folder = gameFolder,
+                                  .errors = data / "said.txt",
+                                  .noProc = true});
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    return run.exitCode == 0 && run.said.empty();
+  }();
+  return runs;
 }
 
 pid_t GameProcess::programPid() const {

@@ -68,6 +68,10 @@ class GameProcess {
   static bool bindsWork();
   // Whether it lets a start have a pid namespace of its own.
   static bool ownPidsWork();
+  // Whether the program of this build runs with an empty /proc, started in the game's
+  // folder: a mount namespace is to be had, and its build needs no /proc of its own
+  // (the sanitizers' runtime reads its stack's bounds there).
+  static bool runsWithoutProc(const std::filesystem::path& gameFolder);
 
   // In the test's environment with the display, the data folder and no sound device
   // in place of the test's own. Once only.
