@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
 #include "platform/FreedMemory.h"
@@ -17,7 +18,6 @@
 #include "platform/input/InputDevices.h"
 #include "platform/net/Net.h"
 #include "platform/store/SharedObject.h"
-#include "platform/store/StoreFiles.h"
 #include "runtime/Clock.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
@@ -302,11 +302,9 @@ std::shared_ptr<const platform::files::NamedFile> ApplicationMain::openScreensho
   if (options.screenshot.empty()) return nullptr;
   if (shot && shot->path() == options.screenshot) return shot;
   try {
-    return std::make_shared<const platform::files::NamedFile>(
-        platform::store::StoreFiles::namedFile(options.screenshot));
+    return CommandLine::screenshotFile(options.screenshot);
   } catch (const platform::files::FileError& e) {
-    throw std::runtime_error("--screenshot " + runtime::printableText(options.screenshot) +
-                             " cannot be written: " + runtime::printableText(e.what()));
+    throw std::runtime_error(std::string("--screenshot ") + e.what());
   }
 }
 

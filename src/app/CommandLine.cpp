@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/app/ProgramEnd.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 
@@ -42,15 +43,14 @@ CLI::Validator wholeNumber() {
 }
 
 // A file the run may write, its folder opened now, or why not, told before the run so
-// as not to after it; the name as the terminal may show it.
+// as not to after it.
 CLI::Validator writableFile(RunOptions& o) {
   return CLI::Validator(
       [&o](std::string& value) -> std::string {
         try {
-          o.screenshotFile =
-              std::make_shared<const platform::files::NamedFile>(platform::store::StoreFiles::namedFile(value));
+          o.screenshotFile = CommandLine::screenshotFile(value);
         } catch (const platform::files::FileError& e) {
-          return runtime::printableText(value.empty() ? e.what() : value + " cannot be written: " + e.what());
+          return e.what();
         }
         return {};
       },
@@ -72,6 +72,17 @@ void describe(CLI::App& app, RunOptions& o) {
 }
 
 }  // namespace
+
+std::shared_ptr<const platform::files::NamedFile> CommandLine::screenshotFile(const std::string& name) {
+  try {
+    return std::make_shared<const platform::files::NamedFile>(name, platform::bitmap::pngFile(),
+                                                              platform::store::StoreFiles::whyNotWritableIn);
+  } catch (const platform::files::FileError& e) {
+    // The name as the terminal may show it.
+    throw platform::files::FileError(
+        runtime::printableText(name.empty() ? e.what() : name + " cannot be written: " + e.what()));
+  }
+}
 
 CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
   Result r;

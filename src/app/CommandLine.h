@@ -2,10 +2,12 @@
 // user can act on.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/ApplicationMain.h"
+#include "platform/files/NamedFile.h"
 
 class CommandLine {
  public:
@@ -21,4 +23,9 @@ class CommandLine {
   static Result parse(int argc, const char* const* argv);
   // What --help prints.
   static std::string usage();
+  // The file --screenshot names, its folder opened now: a PNG picture, kept out of the
+  // saved data folders (platform::store::StoreFiles::whyNotWritableIn). Throws
+  // platform::files::FileError saying "<name> cannot be written: <why>" (for an empty
+  // name, only why), every control byte written as \xNN.
+  static std::shared_ptr<const platform::files::NamedFile> screenshotFile(const std::string& name);
 };

@@ -156,12 +156,13 @@ TEST(CommandLine, NumbersAreDecimalWholeNumbers) {
 }
 
 // The screenshot's file is checked before the run: a name that is a folder, a link,
-// a pipe or lies in no folder ends the command line with what is wrong with it; a new
-// file or a regular one is taken.
+// a pipe, a file that is not a picture or lies in no folder ends the command line with
+// what is wrong with it; a new file, an empty one or an earlier picture is taken.
 TEST(CommandLine, AScreenshotNameThatCannotBeWrittenIsRefusedAtOnce) {
   testsupport::TempFolder folder;
   const std::filesystem::path dir = folder.path;
-  std::ofstream(dir / "old.png") << "old";
+  std::ofstream(dir / "old.png") << "\x89PNG\r\n\x1a\nold";
+  std::ofstream(dir / "notes.png") << "the player's notes";
   std::filesystem::create_symlink(dir / "old.png", dir / "link.png");
   std::filesystem::create_directory(dir / "shots");
   ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
@@ -171,6 +172,7 @@ TEST(CommandLine, AScreenshotNameThatCannotBeWrittenIsRefusedAtOnce) {
   } cases[] = {
       {dir / "new.png", ""},
       {dir / "old.png", ""},
+      {dir / "notes.png", "it is not a PNG picture: only an empty file or an earlier PNG picture is replaced"},
       {dir / "link.png", "it is a symbolic link: name the file itself"},
       {dir / "shots", "it is a folder"},
       {dir / "pipe.png", "it is a pipe, not a regular file"},
@@ -189,7 +191,7 @@ TEST(CommandLine, AScreenshotNameThatCannotBeWrittenIsRefusedAtOnce) {
       EXPECT_EQ(r.error.substr(0, r.error.find('\n')), "--screenshot: " + name + " cannot be written: " + c.error);
     }
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 4);  // nothing written or taken away
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 5);  // nothing written or taken away
 }
 
 TEST(CommandLine, TheReadmeShowsWhatHelpPrints) {

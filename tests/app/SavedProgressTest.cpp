@@ -1,11 +1,15 @@
 // The player's save across starts, as the program reads and writes it: the counts of
-// deaths and attempts stop at their highest, and a save that gives a name twice is
-// told, as values put right are, its last value kept.
+// deaths and attempts stop at their highest, a save that gives a name twice is told,
+// as values put right are, its last value kept, and the copies kept of damaged saves
+// stay few whatever stands at the save's name or the clock said. A save that cannot be
+// written (a bound on the size of files) is told and the game plays on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,14 @@ class SavedProgress : public ::testing::Test {
   }
   // The number the save holds for the name, as written: "" when it holds none.
   std::string numberIn(const std::string& name) const { return testsupport::savedNumber(save, name); }
+  // The copies of the kind ("damaged" or "corrupt") beside the save, in name order.
+  std::vector<fs::path> copies(const std::string& kind) const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(data))
+      if (e.path().filename().string().rfind("mySave.json." + kind + "-", 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 
   testsupport::TempFolder folder;
   const fs::path data = folder.path / "data";
@@ -78,23 +90,19 @@ TEST_F(SavedProgress, ANameGivenTwiceIsToldAndItsLastValueKept) {
   EXPECT_EQ(saved.find("\"a\": "), saved.rfind("\"a\": ")) << saved;
 }
 
+// The copy a line that tells of damage names.
+fs::path keptAs(const std::string& said) {
+  const std::string lead = "kept as ";
+  const std::size_t at = said.find(lead);
+  if (at == std::string::npos) return {};
+  return fs::path(said.substr(at + lead.size(), said.find_first_of(" ,\n", at + lead.size()) - at - lead.size()));
+}
+
 // Damaged starts keep few copies of the save beside it, as the program keeps them: of
 // a save read with values left out, and of one that cannot be read at all, the first
 // copy and the newest, the same bytes once. The line that tells of the damage says
 // which older copy goes; the copies kept hold the player's files byte for byte.
 TEST_F(SavedProgress, DamagedStartsKeepTheFirstCopyAndTheNewest) {
-  const auto copies = [&](const std::string& kind) {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(data))
-      if (e.path().filename().string().rfind("mySave.json." + kind + "-", 0) == 0) out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
-  };
-  const auto keptAs = [](const std::string& said) {
-    const std::string lead = "kept as ";
-    const std::size_t at = said.find(lead) + lead.size();
-    return fs::path(said.substr(at, said.find_first_of(" ,\n", at) - at));
-  };
   const std::string goes = " goes: only the first copy and the newest are kept)";
   std::vector<std::string> saves;
   std::vector<fs::path> kept;
@@ -131,6 +139,134 @@ TEST_F(SavedProgress, DamagedStartsKeepTheFirstCopyAndTheNewest) {
   EXPECT_EQ(kept[1], kept[0]);
   EXPECT_EQ(copies("corrupt"), (std::vector<fs::path>{kept[0], kept[3]}));
   EXPECT_EQ(fileText(kept[0]), unreadable[0]);
+}
+
+// A folder at the save's name is no save: one that holds something is set aside whole,
+// as no copy of the save, so that it never pushes the first copy of the save out; an
+// empty one holds nothing and goes, told, start after start. What is left: the folder
+// that held something, and the save's first copy and its newest, byte for byte.
+TEST_F(SavedProgress, AFolderAtTheSaveIsNoCopyOfIt) {
+  fs::create_directories(save);
+  std::ofstream(save / "the player's") << "notes";
+  ProgramRun r = run({"--frames", "30"});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  ASSERT_EQ(copies("corrupt").size(), 1u) << r.said;
+  const fs::path folderKept = copies("corrupt")[0];
+  EXPECT_EQ(fileText(folderKept / "the player's"), "notes");
+  const std::string unreadable[] = {"the first damaged save", "a damaged save", "the last damaged save"};
+  std::vector<fs::path> kept;
+  for (const std::string& bytes : unreadable) {
+    std::ofstream(save) << bytes;
+    r = run({"--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    kept.push_back(keptAs(r.said));
+  }
+  for (int start = 0; start < 5; ++start) {
+    fs::remove(save);  // the save that start began
+    fs::create_directories(save);
+    r = run({"--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    EXPECT_EQ(r.said, "Saved data " + save.string() +
+                          " could not be read (not a regular file); it was an empty folder, removed as it held "
+                          "nothing, starting empty\n");
+  }
+  EXPECT_EQ(copies("corrupt"), (std::vector<fs::path>{folderKept, kept[0], kept[2]}));
+  EXPECT_EQ(fileText(kept[0]), unreadable[0]);
+  EXPECT_EQ(fileText(kept[2]), unreadable[2]);
+}
+
+// The first copy is the first made, whatever the clock said then: one made while the
+// clock was ahead (a date to come in its name and its time), or taken from a machine
+// whose clock was, stays the first, of either kind, over the starts that follow.
+TEST_F(SavedProgress, TheFirstCopyIsTheFirstMadeWhateverTheClockSaid) {
+  const auto ahead = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 20);
+  std::ofstream(save) << "the first damaged save";
+  ProgramRun r = run({"--frames", "30"});
+  const fs::path made = keptAs(r.said);
+  ASSERT_FALSE(made.empty()) << r.said;
+  const std::string name = made.filename().string();
+  const fs::path first = data / (name.substr(0, name.find(".corrupt-") + 9) + "20450101-000000");
+  fs::rename(made, first);
+  fs::last_write_time(first, ahead);
+  std::vector<std::string> damaged;
+  for (int start = 0; start < 3; ++start) {
+    std::ofstream(save) << "damaged save " << start;
+    r = run({"--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    damaged.push_back(R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, "n": )" +
+                      std::to_string(start) + R"(, "lost": 1e999}})");
+  }
+  ASSERT_EQ(copies("corrupt").size(), 2u);
+  EXPECT_EQ(fileText(first), "the first damaged save");
+  std::set<std::string> held;
+  for (const fs::path& copy : copies("corrupt")) held.insert(fileText(copy));
+  EXPECT_EQ(held, (std::set<std::string>{"the first damaged save", "damaged save 2"}));
+
+  fs::path firstKept;
+  for (int start = 0; start < 3; ++start) {
+    std::ofstream(save) << damaged[start];
+    r = run({"--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    if (start == 0) {
+      firstKept = keptAs(r.said);
+      ASSERT_FALSE(firstKept.empty()) << r.said;
+      fs::last_write_time(firstKept, ahead);
+    }
+  }
+  ASSERT_EQ(copies("damaged").size(), 2u);
+  EXPECT_NE(std::find(copies("damaged").begin(), copies("damaged").end(), firstKept), copies("damaged").end());
+  EXPECT_EQ(fileText(firstKept), damaged[0]);
+}
+
+// A save read with a value left out, which with the game's own values would leave no
+// room for them to grow, is kept once: the copy made as it was read keeps its bytes,
+// and setting it aside then keeps no second one.
+TEST_F(SavedProgress, OneStartKeepsTheSameBytesOnce) {
+  std::string text =
+      R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, "lost": 1e999)";
+  const std::string value(1000, 'v');
+  for (int i = 0; text.size() < (7u << 20) + (64u << 10); ++i)
+    text += ", \"t" + std::to_string(i) + "\": \"" + value + "\"";
+  text += "}}";
+  std::ofstream(save) << text;
+  const ProgramRun r = run({"--frames", "30"});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  std::vector<fs::path> kept = copies("damaged");
+  for (const fs::path& p : copies("corrupt")) kept.push_back(p);
+  ASSERT_EQ(kept.size(), 1u) << r.said;
+  EXPECT_EQ(fileText(kept[0]), text);
+  EXPECT_NE(r.said.find("could not be used"), std::string::npos) << r.said;
+  EXPECT_NE(r.said.find("kept as " + kept[0].string() + ", starting afresh"), std::string::npos) << r.said;
+}
+
+// A bound on the size of the files the game writes (ulimit -f) below a save's: the
+// write fails, told as any save that could not be written is, and the game plays on to
+// its end; the save stays byte for byte. A screenshot past it is not written either,
+// and the run ends with 1, saying why.
+TEST_F(SavedProgress, ASaveBeyondTheFileSizeBoundIsToldAsNotSaved) {
+  const std::string before = R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false,
+      "Deaths_Total": 7}})";
+  std::ofstream(save) << before;
+  const fs::path shot = folder.path / "shot.png";
+  const ProgramRun r = testsupport::GameProcess::runToEnd(
+      {.arguments = {"--headless", "--frames", "1200", "--scene", "132", "--screenshot", shot.string()},
+       .data = data,
+       .errors = folder.path / "said.txt",
+       .fileSizeLimit = 1024});
+  EXPECT_EQ(r.exitCode, 1) << r.said;
+  const std::string tooLarge = "cannot write a temporary file beside " + save.string() + ": File too large";
+  EXPECT_EQ(
+      r.said.rfind(
+          "Progress was not saved: \"mySave\" could not be written to " + save.string() + " (" + tooLarge + ")\n", 0),
+      0u)
+      << r.said;
+  EXPECT_NE(r.said.find("Could not write the screenshot " + shot.string() + ": cannot write a temporary file beside " +
+                        shot.string() + ": File too large\n"),
+            std::string::npos)
+      << r.said;
+  EXPECT_EQ(fileText(save), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+  EXPECT_FALSE(fs::exists(shot));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Two games on one data folder at once, as real programs: the one there first keeps
 // the folder; the second is told so at its start and plays on without saving, so
 // that it never overwrites what the first saves, and writes nothing there. No
-// screenshot goes into a data folder, the game's own or another's. A game killed on
-// the folder blocks no later one, and a game that can take no lock of its folder saves
-// nothing there either.
+// screenshot goes into a data folder, the game's own or another's, and none replaces
+// anything but an earlier picture, wherever it lies, whatever the run can see of other
+// processes and whenever the file comes to its name. A game killed on the folder
+// blocks no later one, and a game that can take no lock of its folder saves nothing
+// there either.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -14,7 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/FileText.h"
@@ -118,6 +123,12 @@ std::string inHeldFolder(const testsupport::GameProcess& holder) {
 std::string refusedBeforeTheRun(const fs::path& shot, const std::string& why) {
   return "--screenshot: " + shot.string() + " cannot be written: " + why + "\nRun with --help for more information.\n";
 }
+// Why a run with an empty /proc is not tried.
+constexpr const char* kNoEmptyProc =
+    "the program cannot run with an empty /proc here: the machine gives a test no mount namespace (needs root or "
+    "user namespaces), or the build's sanitizers need /proc";
+// Why a screenshot does not take the place of a save, or of any file but a picture.
+const std::string kNotAPicture = "it is not a PNG picture: only an empty file or an earlier PNG picture is replaced";
 
 // A screenshot named anywhere in a data folder is refused before the run, however the
 // name reaches it: in this game's own, held or not (a picture in place of the save
@@ -207,12 +218,13 @@ TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritte
     EXPECT_EQ(game.errors(), "Could not write the screenshot " + shot.string() + ": " + why + "\n");
   };
 
-  // Taken by another game, with its save: the picture would take the save's place.
+  // Taken by another game, with its save beside the picture's name.
   testsupport::GameProcess shooting, taking;
-  ASSERT_TRUE(startShooting(shooting, mine, theirs / "mySave.json")) << shooting.errors();
+  ASSERT_TRUE(startShooting(shooting, mine, theirs / "s.png")) << shooting.errors();
   ASSERT_TRUE(startHolder(taking, theirs)) << taking.errors();
-  refusedAtTheEnd(shooting, theirs / "mySave.json", inHeldFolder(taking));
+  refusedAtTheEnd(shooting, theirs / "s.png", inHeldFolder(taking));
   EXPECT_EQ(fileText(theirs / "mySave.json"), kSave);
+  EXPECT_FALSE(fs::exists(theirs / "s.png"));
 
   // Moved into this game's own data folder: its save stays as the death left it.
   testsupport::GameProcess moved;
@@ -223,6 +235,153 @@ TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritte
   refusedAtTheEnd(moved, shots / "s.png", inOwnFolder(data));
   EXPECT_EQ(fileText(save), died);
   EXPECT_TRUE(fs::is_empty(data / "shots"));
+}
+
+// How the screenshot's run sees the machine: as it was started, in a pid namespace of
+// its own (as sandboxes and containers run a program: it sees no other process, nor
+// what they hold), or with an empty /proc.
+struct View {
+  const char* name;
+  bool ownPids = false, noProc = false;
+};
+void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
+
+class ScreenshotView : public SharedDataFolder, public ::testing::WithParamInterface<View> {
+ protected:
+  void SetUp() override {
+    SharedDataFolder::SetUp();
+    if (GetParam().ownPids && !testsupport::GameProcess::ownPidsWork())
+      GTEST_SKIP() << "this machine gives a test no pid namespace (needs root or user namespaces)";
+    if (GetParam().noProc && !testsupport::GameProcess::runsWithoutProc(SKV_GAME_DIR)) GTEST_SKIP() << kNoEmptyProc;
+  }
+  // The program, headless, as the view has it, its screenshot named and its standard
+  // error in said.txt; in the game's folder, where it finds its data without /proc.
+  bool startShooting(testsupport::GameProcess& game, const fs::path& own, const fs::path& shot,
+                     const std::string& frames, const std::vector<std::string>& environment = {}) {
+    return game.start({.arguments = {"--headless", "--frames", frames, "--screenshot", shot.string()},
+                       .data = own,
+                       .folder = SKV_GAME_DIR,
+                       .errors = folder.path / "said.txt",
+                       .environment = environment,
+                       .ownPids = GetParam().ownPids,
+                       .noProc = GetParam().noProc});
+  }
+  // A short run with the screenshot named: how it ended, and what it said.
+  std::pair<int, std::string> shoot(const fs::path& own, const fs::path& shot,
+                                    const std::vector<std::string>& environment = {}) {
+    testsupport::GameProcess game;
+    if (!startShooting(game, own, shot, "3", environment)) return {-3, ""};
+    return {endOf(game), game.errors()};
+  }
+  bool seesLocks() const { return !GetParam().ownPids && !GetParam().noProc; }
+};
+
+// The player's save, in the data folder of the user's home, while the run's own data
+// folder is elsewhere (SKARNVEIL_DATA_DIR or XDG_DATA_HOME names another): no data
+// folder the run knows of holds it, and the screenshot is refused all the same, before
+// the run, as it is not a picture. The save stays byte for byte, and the next plain
+// start reads it and says nothing.
+TEST_P(ScreenshotView, NoScreenshotReplacesThePlayersSaveWhereverItLies) {
+  const fs::path home = folder.path / "home", theirs = home / ".local/share/skarnveil",
+                 players = theirs / "mySave.json";
+  fs::create_directories(theirs);
+  std::ofstream(players) << kSave;
+  const std::string atHome = "HOME=" + home.string();
+  const struct {
+    const char* how;
+    std::vector<std::string> environment;
+  } cases[] = {
+      {"SKARNVEIL_DATA_DIR elsewhere", {atHome}},
+      {"XDG_DATA_HOME elsewhere", {atHome, "SKARNVEIL_DATA_DIR=", "XDG_DATA_HOME=" + (folder.path / "xdg").string()}},
+  };
+  for (const auto& c : cases) {
+    const auto [code, said] = shoot(data, players, c.environment);
+    EXPECT_EQ(code, 105) << c.how;
+    EXPECT_EQ(said, refusedBeforeTheRun(players, kNotAPicture)) << c.how;
+    EXPECT_EQ(fileText(players), kSave) << c.how;
+  }
+  const testsupport::GameRun plain =
+      testsupport::GameProcess::runToEnd({.arguments = {"--headless", "--frames", "30"},
+                                          .errors = folder.path / "plain.txt",
+                                          .environment = {atHome, "SKARNVEIL_DATA_DIR=", "XDG_DATA_HOME="}});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.said, "");
+  EXPECT_EQ(fileText(players), kSave);
+}
+
+// A game that runs holds its data folder: a screenshot named at its save is refused
+// before the run in every view, as not a picture where the run cannot see the lock. One
+// named beside the save is refused where the run sees the lock; where it cannot, the
+// picture goes there, beside the save, which stays byte for byte.
+TEST_P(ScreenshotView, NoScreenshotReplacesTheSaveOfARunningGame) {
+  testsupport::GameProcess first;
+  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+  const fs::path mine = folder.path / "mine", beside = data / "s.png";
+  auto [code, said] = shoot(mine, save);
+  EXPECT_EQ(code, 105);
+  EXPECT_EQ(said, refusedBeforeTheRun(save, seesLocks() ? inHeldFolder(first) : kNotAPicture));
+  std::tie(code, said) = shoot(mine, beside);
+  if (seesLocks()) {
+    EXPECT_EQ(code, 105);
+    EXPECT_EQ(said, refusedBeforeTheRun(beside, inHeldFolder(first)));
+    EXPECT_FALSE(fs::exists(beside));
+  } else {
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_EQ(fileText(beside).substr(0, 4), "\x89PNG");
+  }
+  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_TRUE(testsupport::holdsLock(first.pid(), data));
+}
+
+// A save that lands at the screenshot's name while the run plays (another game's first
+// save, in a folder that held nothing at the start) is looked at as the picture's file
+// takes the name: it is not replaced, and the run ends with 1, saying why; the save
+// stays byte for byte as that game left it.
+TEST_P(ScreenshotView, ASaveThatLandsWhileTheRunPlaysIsNotReplaced) {
+  const fs::path mine = folder.path / "mine", theirs = folder.path / "theirs", shot = theirs / "mySave.json";
+  fs::create_directories(theirs);
+  testsupport::GameProcess shooting, taking;
+  ASSERT_TRUE(startShooting(shooting, mine, shot, "10000000"));
+  // Under way once it holds its own data folder, long after it read its command line.
+  ASSERT_TRUE(
+      testsupport::waitUntil([&] { return testsupport::holdsLock(shooting.programPid(), mine) || shooting.ended(); }));
+  ASSERT_FALSE(shooting.ended()) << shooting.errors();
+  // The other game dies in a level, which saves.
+  ASSERT_TRUE(startGame(taking, theirs, {"--frames", "1200", "--scene", "132"}, folder.path / "taking.txt"));
+  EXPECT_EQ(endOf(taking), 0) << taking.errors();
+  const std::string landed = fileText(shot);
+  ASSERT_EQ(deathsIn(shot), "1") << landed;
+  ASSERT_EQ(::kill(shooting.programPid(), SIGTERM), 0);
+  EXPECT_EQ(endOf(shooting), 1);
+  EXPECT_EQ(shooting.errors(), "Could not write the screenshot " + shot.string() + ": " + kNotAPicture + "\n");
+  EXPECT_EQ(fileText(shot), landed);
+  EXPECT_EQ(std::distance(fs::directory_iterator(theirs), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ScreenshotView,
+                         ::testing::Values(View{"AsStarted"}, View{"OwnPidNamespace", true, false},
+                                           View{"EmptyProc", false, true}),
+                         [](const ::testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
+
+// A lock that a program holds of a folder that holds no game's saves (a shell's flock
+// of a folder above, as of the root) keeps no screenshot out: it is no data folder.
+TEST_F(SharedDataFolder, ALockOfAFolderWithoutSavesKeepsNoScreenshotOut) {
+  const fs::path shots = folder.path / "shots", shot = shots / "s.png";
+  fs::create_directories(shots);
+  const pid_t flock = testsupport::startProcess({"flock", "--close", folder.path.string(), "sleep", "120"},
+                                                testsupport::environmentWith({}));
+  ASSERT_GT(flock, 0);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(flock, folder.path); }));
+  testsupport::GameProcess shooting;
+  ASSERT_TRUE(startGame(shooting, folder.path / "mine", {"--frames", "3", "--screenshot", shot.string()},
+                        folder.path / "shooting.txt"));
+  EXPECT_EQ(endOf(shooting), 0);
+  EXPECT_EQ(shooting.errors(), "");
+  for (const pid_t command : testsupport::childrenOf(flock)) ::kill(command, SIGKILL);
+  ::kill(flock, SIGKILL);
+  ::waitpid(flock, nullptr, 0);
+  EXPECT_EQ(fileText(shot).substr(0, 4), "\x89PNG");
+  EXPECT_EQ(fileText(save), kSave);
 }
 
 // A data folder moved away while the game runs, and a new folder or a link to another
@@ -273,6 +432,116 @@ TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave)
     EXPECT_EQ(deathsIn(moved / "mySave.json"), "8") << c.what << ": " << fileText(moved / "mySave.json");
     if (!c.untouched.empty()) EXPECT_EQ(fileText(c.untouched), theirs) << c.what;
   }
+}
+
+// Where /proc cannot be read, a data folder moved away while the game runs is found
+// going up from it a name at a time: the next save says where the progress goes, as it
+// does with /proc. Where a folder above it cannot be read either (the game runs with a
+// player's rights), it says what is known: the progress goes on being saved in that
+// folder, wherever it is. Never that it was removed: its saves land in it.
+TEST_F(SharedDataFolder, WithoutProcAMovedDataFolderIsToldAsFarAsItIsKnown) {
+  if (!testsupport::GameProcess::runsWithoutProc(SKV_GAME_DIR)) GTEST_SKIP() << kNoEmptyProc;
+  const fs::path shut = folder.path / "shut";
+  fs::create_directories(shut);
+  fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                            fs::perms::others_exec);  // a folder that can be gone through, not read
+  const std::string lead = "Saved data folder " + data.string() +
+                           " no longer names the folder this game saves in (it was moved or replaced while the "
+                           "game ran): its progress goes on being saved in that folder, ";
+  const struct {
+    fs::path moved;
+    std::string said;
+  } cases[] = {
+      {folder.path / "moved", lead + "now at " + (folder.path / "moved").string() + "\n"},
+      {shut / "moved", lead + "wherever it is now, which cannot be told\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::ofstream(save) << kSave;
+    const int opened = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
+    testsupport::GameProcess game;
+    ASSERT_TRUE(game.start({.arguments = {"--headless", "--frames", "300", "--scene", "132"},
+                            .data = data,
+                            .folder = SKV_GAME_DIR,
+                            .errors = folder.path / "said.txt",
+                            .playerRights = true,
+                            .noProc = true}));
+    // Held still as it opens its save, long before the death in the level saves.
+    pollfd reading{opened, POLLIN, 0};
+    ASSERT_GT(::poll(&reading, 1, 90000), 0) << c.moved;
+    ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
+    ::close(opened);
+    fs::rename(data, c.moved);
+    ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+    EXPECT_EQ(endOf(game), 0) << c.moved;
+    EXPECT_EQ(game.errors(), c.said) << c.moved;
+    EXPECT_EQ(deathsIn(c.moved / "mySave.json"), "8") << c.moved << ": " << fileText(c.moved / "mySave.json");
+  }
+}
+
+// A game whose data folder lies inside another's saves on while the other starts: that
+// one removes, of the temporary files of saves it finds below its folder, only those no
+// running process writes. The save the first is making lands whole, and nothing says
+// it was not saved; what a gone game left goes.
+TEST_F(SharedDataFolder, AGameStartedOnAFolderAboveAnothersLeavesTheSaveItMakes) {
+  long pidMax = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  ASSERT_GT(pidMax, 0);
+  const fs::path inner = data / "inner", innerSave = inner / "mySave.json";
+  const fs::path goneLeft = inner / ("mySave.json.tmp-" + std::to_string(pidMax) + "-0badf00d");
+  fs::create_directories(inner);
+  // A save of some megabytes, which takes a while to write.
+  std::string text =
+      R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, "Deaths_Total": 7)";
+  for (int i = 0; i < 4000; ++i) text += ", \"t" + std::to_string(i) + "\": \"" + std::string(1000, 'v') + "\"";
+  text += "}}";
+  bool caught = false;
+  for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+    std::ofstream(innerSave) << text;
+    std::ofstream(goneLeft) << "part of a save";
+    const int made = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(made, 0);
+    ASSERT_GE(::inotify_add_watch(made, inner.c_str(), IN_CREATE), 0);
+    testsupport::GameProcess saving;
+    ASSERT_TRUE(startGame(saving, inner, {"--frames", "1200", "--scene", "132"}, folder.path / "saving.txt"));
+    // Held still as its death's save makes its temporary file.
+    std::string temporary;
+    for (pollfd event{made, POLLIN, 0}; temporary.empty() && ::poll(&event, 1, 90000) > 0;) {
+      alignas(inotify_event) char events[4096];
+      const ssize_t n = ::read(made, events, sizeof events);
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+        const std::string name = e->len ? e->name : "";
+        if (name.rfind("mySave.json.tmp-" + std::to_string(saving.pid()) + "-", 0) == 0) {
+          ::kill(saving.pid(), SIGSTOP);
+          temporary = name;
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    }
+    ::close(made);
+    ASSERT_FALSE(temporary.empty()) << saving.errors();
+    caught = fs::exists(inner / temporary);
+    if (!caught) {
+      ::kill(saving.pid(), SIGCONT);
+      endOf(saving);
+      continue;
+    }
+    testsupport::GameProcess above;
+    ASSERT_TRUE(startGame(above, data, {"--frames", "30"}, folder.path / "above.txt"));
+    EXPECT_EQ(endOf(above), 0);
+    EXPECT_EQ(above.errors(), "");
+    EXPECT_TRUE(fs::exists(inner / temporary));
+    EXPECT_FALSE(fs::exists(goneLeft));
+    ASSERT_EQ(::kill(saving.pid(), SIGCONT), 0);
+    EXPECT_EQ(endOf(saving), 0);
+    EXPECT_EQ(saving.errors(), "");
+    EXPECT_EQ(deathsIn(innerSave), "8");
+  }
+  EXPECT_TRUE(caught) << "no save was caught while it was written";
 }
 
 // A data folder another program holds a lock of (a shell's flock), not known to be a

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/ApplicationMain.h"
+#include "app/CommandLine.h"
 #include "platform/assets/Assets.h"
+#include "platform/files/FileError.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 #include "support/StoreFolder.h"
@@ -102,8 +104,12 @@ inline void dropDataFolder(const std::filesystem::path& folder) {
 // The picture of the frame the running program draws now (a headless run draws only
 // when it was given a screenshot to write).
 inline bool saveScreen(const std::filesystem::path& shot) {
-  return ApplicationMain::app && ApplicationMain::app->window() &&
-         ApplicationMain::app->window()->saveScreenshot(shot.string());
+  if (!ApplicationMain::app || !ApplicationMain::app->window()) return false;
+  try {
+    return ApplicationMain::app->window()->saveScreenshot(*CommandLine::screenshotFile(shot.string()));
+  } catch (const platform::files::FileError&) {
+    return false;
+  }
 }
 
 inline void endApplicationRun() {

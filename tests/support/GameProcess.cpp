@@ -1,5 +1,6 @@
 #include "support/GameProcess.h"
 
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,20 +36,34 @@ std::vector<std::string> ownMounts() {
   return {"unshare", "--user", "--map-root-user", "--mount"};
 }
 
+// The pid namespace of its own a start takes: as root, one of the system's; else in a
+// user namespace of its own too. Killed with unshare, however that ends.
+std::vector<std::string> ownPids() {
+  std::vector<std::string> words{"unshare"};
+  if (::geteuid() != 0) words.insert(words.end(), {"--user", "--map-root-user"});
+  words.insert(words.end(), {"--pid", "--fork", "--kill-child", "--mount-proc"});
+  return words;
+}
+
 // The words that start the program as `how` asks: through the tools that bind its
-// folders and take its rights away, each of which becomes the next (exec), so that the
-// process started is the program's.
+// folders, empty its /proc, bound its files and take its rights away, each of which
+// becomes the next (exec), so that the process started is the program's; but for a pid
+// namespace of its own, whose unshare forks the program.
 std::vector<std::string> startWords(const GameStart& how) {
   std::vector<std::string> words;
-  if (!how.binds.empty()) {
-    words = ownMounts();
+  if (how.ownPids) words = ownPids();
+  if (!how.binds.empty() || how.noProc) {
+    if (words.empty()) words = ownMounts();
     words.insert(words.end(), {"sh", "-c",
                                "while [ \"$1\" != -- ]; do mount --bind \"$1\" \"$2\" || exit 127; shift 2; done; "
+                               "shift; if [ \"$1\" = noproc ]; then mount -t tmpfs none /proc || exit 127; fi; "
                                "shift; exec \"$@\"",
                                "sh"});
     for (const auto& [folder, place] : how.binds) words.insert(words.end(), {folder.string(), place.string()});
-    words.push_back("--");
+    words.insert(words.end(), {"--", how.noProc ? "noproc" : "proc"});
   }
+  if (how.fileSizeLimit > 0)
+    words.insert(words.end(), {"prlimit", "--fsize=" + std::to_string(how.fileSizeLimit), "--"});
   if (how.playerRights && ::geteuid() == 0)
     words.insert(words.end(), {"setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--inh-caps",
                                "-dac_override,-dac_read_search", "--"});
@@ -72,6 +87,41 @@ bool GameProcess::bindsWork() {
   return work;
 }
 
+bool GameProcess::ownPidsWork() {
+  static const bool work = [] {
+    std::vector<std::string> words = ownPids();
+    words.push_back("true");
+    const pid_t pid = startProcess(words, environmentWith({}));
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return work;
+}
+
+bool GameProcess::runsWithoutProc(const std::filesystem::path& gameFolder) {
+  static const bool runs = [&] {
+    if (!bindsWork()) return false;
+    char pattern[] = "/tmp/skv-noproc-XXXXXX";
+    if (!::mkdtemp(pattern)) return false;
+    const std::filesystem::path data = pattern;
+    const GameRun run = runToEnd({.arguments = {"--headless", "--frames", "1"},
+                                  .data = data / "data",
+                                  .folder = gameFolder,
+                                  .errors = data / "said.txt",
+                                  .noProc = true});
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    return run.exitCode == 0 && run.said.empty();
+  }();
+  return runs;
+}
+
+pid_t GameProcess::programPid() const {
+  if (!forked_) return pid_;
+  const std::vector<pid_t> children = childrenOf(pid_);
+  return children.empty() ? 0 : children.front();
+}
+
 GameProcess::~GameProcess() { stop(); }
 
 void GameProcess::stop() {
@@ -86,6 +136,7 @@ bool GameProcess::start(const GameStart& how) {
   if (pid_ > 0) return false;
   output_ = how.output;
   errors_ = how.errors;
+  forked_ = how.ownPids;
   pid_ = startProcess(startWords(how), gameEnvironment(how), how.output.string(), how.errors.string(),
                       how.folder.string());
   return pid_ > 0;

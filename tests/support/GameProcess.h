@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +36,16 @@ struct GameStart {
   bool playerRights = false;
   // Entries ("NAME=value") in place of those of the test's environment and the start's.
   std::vector<std::string> environment{};
+  // In a pid namespace of its own, with its own /proc (unshare -p -f --mount-proc), as
+  // sandboxes and containers run a program: it sees no other process, nor what they
+  // hold. The process started is then unshare, whose child the program is (programPid()).
+  bool ownPids = false;
+  // With an empty /proc: a folder of its own mounted there, in a mount namespace of its
+  // own; the program then finds nothing of itself there, not even its own file, so it
+  // must be started in the game's folder.
+  bool noProc = false;
+  // The most bytes a file it writes may take (ulimit -f); 0 for no bound.
+  std::uint64_t fileSizeLimit = 0;
 };
 
 // What a run to its end gave.
@@ -52,14 +63,24 @@ class GameProcess {
 
   // The program the tests run: the sanitizer build's in the sanitizer build.
   static const char* program();
-  // Whether this machine lets a start have binds: a mount namespace of its own.
+  // Whether this machine lets a start have binds and an empty /proc: a mount namespace
+  // of its own.
   static bool bindsWork();
+  // Whether it lets a start have a pid namespace of its own.
+  static bool ownPidsWork();
+  // Whether the program of this build runs with an empty /proc, started in the game's
+  // folder: a mount namespace is to be had, and its build needs no /proc of its own
+  // (the sanitizers' runtime reads its stack's bounds there).
+  static bool runsWithoutProc(const std::filesystem::path& gameFolder);
 
   // In the test's environment with the display, the data folder and no sound device
   // in place of the test's own. Once only.
   bool start(const GameStart& how);
 
   pid_t pid() const { return pid_; }
+  // The program's own process: pid(), or, in a pid namespace of its own, the child
+  // unshare made (0 while there is none).
+  pid_t programPid() const;
   bool ended();
   // Whether it ended within the deadline (for a hang, never a timing to hold).
   bool waitForEnd(std::chrono::seconds deadline = std::chrono::seconds(90));
@@ -77,6 +98,7 @@ class GameProcess {
 
  private:
   pid_t pid_ = 0;
+  bool forked_ = false;
   std::optional<int> status_;
   std::filesystem::path output_, errors_;
 };

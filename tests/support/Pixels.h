@@ -13,7 +13,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/files/FileError.h"
-#include "platform/store/StoreFiles.h"
+#include "platform/files/NamedFile.h"
 #include "support/VirtualScreen.h"
 
 namespace testsupport {
@@ -24,7 +24,7 @@ inline bool savePicture(const platform::bitmap::BitmapData& picture, const std::
   const std::vector<std::uint8_t> png = platform::bitmap::encodePNG(picture);
   if (png.empty()) return false;
   try {
-    platform::store::StoreFiles::writeNamed(path, std::string(png.begin(), png.end()));
+    platform::files::NamedFile(path, platform::bitmap::pngFile()).write(std::string(png.begin(), png.end()));
   } catch (const platform::files::FileError&) {
     return false;
   }

@@ -1,6 +1,5 @@
 // libFuzzer target over the asset manifest (JSON): any text gives a library or an
 // error, and no asset id of an accepted one resolves outside its folder.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "RunFolder.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Report.h"
 
@@ -21,7 +21,7 @@ fs::path gameFolder;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // manifest/ and assets/ with one file, and a file beside the game folder that
   // no id may reach.
-  gameFolder = fs::temp_directory_path() / ("skv-fuzz-manifest-" + std::to_string(::getpid()));
+  gameFolder = fuzzrun::runFolder(fs::temp_directory_path(), "skv-fuzz-manifest-");
   fs::create_directories(gameFolder / "game/manifest");
   fs::create_directories(gameFolder / "game/assets/data");
   std::ofstream(gameFolder / "game/assets/data/a.txt") << "a";

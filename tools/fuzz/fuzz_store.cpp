@@ -11,10 +11,10 @@
 // set from them; that holds at most StoreCodec::kLoadHeapPerByte bytes of the heap per
 // byte, and the store gives the values back as they were handed over. The save files
 // lie in a folder beside the target, made for each input and removed after it: the
-// run leaves nothing behind in the system's temporary folder or the user's.
+// run leaves nothing behind in the system's temporary folder or the user's, and what a
+// run killed in an input left goes with the next run (RunFolder.h).
 #include <sanitizer/allocator_interface.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstddef>
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "RunFolder.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
@@ -69,8 +70,7 @@ constexpr std::int64_t kLoadFixed = 256 << 10;
 const std::filesystem::path& dataFolder() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    const std::filesystem::path path =
-        self.parent_path() / (self.filename().string() + "-data-" + std::to_string(::getpid()));
+    const std::filesystem::path path = fuzzrun::runFolder(self.parent_path(), self.filename().string() + "-data-");
     platform::store::StoreFiles::setDataFolder(path);
     // What the store tells goes nowhere.
     runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});

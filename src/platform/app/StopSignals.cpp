@@ -45,6 +45,7 @@ void StopSignals::install() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   handle(SIGALRM, endNow);
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   for (int sig : kSignals) {
     if (!ignoredNow(sig)) handle(sig, onStop);
   }

@@ -15,7 +15,9 @@ namespace platform::app {
 // the process ends at once, as it does on a second signal. A signal that the program
 // was started with ignored (a script's background job, nohup) stays ignored. SIGPIPE
 // is ignored: a write to a pipe nobody reads any more (standard error into a pager
-// that was left) fails, and the game plays on.
+// that was left) fails, and the game plays on. So is SIGXFSZ: a write past the size a
+// file may have (ulimit -f) fails, told as any failed save is, and never ends the
+// game in the middle of one.
 class StopSignals {
  public:
   static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};

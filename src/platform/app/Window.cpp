@@ -20,7 +20,6 @@
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
 #include "platform/gl/Renderer.h"
-#include "platform/store/StoreFiles.h"
 
 namespace platform::app {
 
@@ -546,15 +545,6 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
 }  // namespace platform::app
 
 namespace platform::app {
-
-bool Window::saveScreenshot(const std::string& path, std::string* error) {
-  try {
-    return saveScreenshot(store::StoreFiles::namedFile(path), error);
-  } catch (const files::FileError& e) {
-    if (error) *error = e.what();
-    return false;
-  }
-}
 
 bool Window::saveScreenshot(const files::NamedFile& file, std::string* error) {
   if (!renderer_ || !sdlWindow_) {

@@ -99,11 +99,9 @@ class Window {
   // Draws the stage and reads the picture back before it is shown; null
   // without a GL renderer.
   std::shared_ptr<bitmap::BitmapData> captureFrame();
-  // The picture captureFrame gives, written as a PNG file without holding it
-  // whole; false, with the reason in `error` when given, when there is no picture or
-  // the file cannot be written.
-  bool saveScreenshot(const std::string& path, std::string* error = nullptr);
-  // The same into a file named before: into the folder it was named in.
+  // The picture captureFrame gives, written as a PNG into a file named before (into
+  // the folder it was named in) without holding it whole; false, with the reason in
+  // `error` when given, when there is no picture or the file cannot be written.
   bool saveScreenshot(const files::NamedFile& file, std::string* error = nullptr);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 

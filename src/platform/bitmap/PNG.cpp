@@ -64,6 +64,11 @@ uint32_t be32(const uint8_t* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} <
 
 }  // namespace
 
+const files::FileKind& pngFile() {
+  static const files::FileKind kind{"PNG picture", std::string("\x89PNG\r\n\x1a\n", 8)};
+  return kind;
+}
+
 std::optional<std::pair<uint32_t, uint32_t>> pngSize(const uint8_t* data, size_t size) {
   // The signature, then the header chunk: its length, "IHDR", the width and the height.
   if (!data || size < 24 || png_sig_cmp(data, 0, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;

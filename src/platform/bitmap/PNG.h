@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
+#include "platform/files/OpenFolder.h"
 
 namespace platform::bitmap {
 
@@ -28,8 +29,11 @@ std::optional<std::pair<uint32_t, uint32_t>> pngSize(const uint8_t* data, size_t
 std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error = nullptr);
 // Reads and decodes a PNG file; a failure is reported with the file's path.
 std::shared_ptr<BitmapData> loadPNG(const std::string& path);
+// What a PNG file is told by, its eight first bytes: a picture the user names (a
+// screenshot) is written in place of nothing but an empty file or an earlier PNG.
+const files::FileKind& pngFile();
 // 8-bit RGBA PNG of the bitmap (RGB when it is not transparent).
-// Files are written as a file the user names is (files::NamedFile).
+// Files are written as a file the user names is (files::NamedFile, of pngFile()).
 std::vector<uint8_t> encodePNG(const BitmapData& bitmap);
 // A picture handed over a row at a time, top row first: fills `out` with the
 // `width` straight ARGB pixels of row y.

@@ -12,7 +12,8 @@ namespace platform::files {
 
 namespace fs = std::filesystem;
 
-NamedFile::NamedFile(const fs::path& file, Guard guard) : path_(file), guard_(std::move(guard)) {
+NamedFile::NamedFile(const fs::path& file, FileKind kind, Guard guard)
+    : path_(file), kind_(std::move(kind)), guard_(std::move(guard)) {
   if (file.empty()) throw FileError("an empty name names no file");
   if (!file.has_filename()) throw FileError("it names a folder, not a file");
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
@@ -24,16 +25,15 @@ NamedFile::NamedFile(const fs::path& file, Guard guard) : path_(file), guard_(st
     throw FileError("its folder cannot be opened: " + errnoText(err));
   }
   name_ = file.filename().string();
-  if (std::optional<std::string> why = folder_.notAFile(name_)) throw FileError(*why);
+  // Where it would go first, then what stands at the name.
+  askGuard();
+  if (std::optional<std::string> why = folder_.notReplaceable(name_, kind_)) throw FileError(*why);
   if (::faccessat(folder_.fd(), ".", W_OK | X_OK, 0) != 0)
     throw FileError("its folder cannot be written: " + errnoText(errno));
-  askGuard();
 }
 
 void NamedFile::write(const std::string& bytes) const {
-  // What the folder lies in may have changed since it was named.
-  askGuard();
-  folder_.replace(name_, bytes, OpenFolder::Target::Named);
+  folder_.replaceOnly(name_, bytes, kind_, [this] { askGuard(); });
 }
 
 void NamedFile::askGuard() const {

@@ -17,14 +17,17 @@ class NamedFile {
   // something else); nothing when one may.
   using Guard = std::function<std::optional<std::string>(const OpenFolder& folder)>;
 
-  // Throws FileError saying why the file could not be written: an empty name, a folder
-  // that is not there or cannot be written, something in its place that is not a
-  // regular file, a name too long, or the guard's reason.
-  explicit NamedFile(const std::filesystem::path& file, Guard guard = {});
+  // A file of the kind. Throws FileError saying why it could not be written: an empty
+  // name, a folder that is not there or cannot be written, something at the name that
+  // a file of the kind may not replace (OpenFolder::notReplaceable), a name too long,
+  // or the guard's reason.
+  NamedFile(const std::filesystem::path& file, FileKind kind, Guard guard = {});
 
-  // Written as a save is, through a temporary file beside it (OpenFolder::replace), in
-  // place of nothing or of a regular file only, once the guard has let the folder take
-  // it again. Throws FileError.
+  // Written as a save is, through a temporary file beside it, in place of nothing, an
+  // empty file or an earlier file of its kind only, told on the file the rename would
+  // replace as it is made (OpenFolder::replaceOnly); the guard is asked again just
+  // before, since what the folder lies in may have changed since it was named. Throws
+  // FileError.
   void write(const std::string& bytes) const;
 
   const std::filesystem::path& path() const { return path_; }
@@ -36,6 +39,7 @@ class NamedFile {
   std::filesystem::path path_;
   OpenFolder folder_;
   std::string name_;
+  FileKind kind_;
   Guard guard_;
 };
 

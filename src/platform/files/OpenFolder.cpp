@@ -26,8 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What follows a stem in a temporary file's name at the most: ".tmp-", a process id
-// of up to 10 digits, '-' and the 8 digits of the tag.
+// What a temporary file's name bears after its stem: a save's ".tmp", and a named
+// file's ".new", which no save's clean-up takes for one of its own.
+constexpr std::string_view kSaveMark = ".tmp", kNamedMark = ".new";
+// What follows a stem in a temporary file's name at the most: the mark and '-', a
+// process id of up to 10 digits, '-' and the 8 digits of the tag.
 constexpr std::size_t kTemporaryTail = 5 + 10 + 1 + 8;
 // What a long name's stem ends with: '~' and 16 hex digits of the hash of the whole.
 constexpr std::size_t kHashTail = 17;
@@ -44,8 +47,24 @@ std::string tagOf(long process, const std::string& stem, int attempt) {
   return hashTag(std::to_string(process) + ":" + stem + ":" + std::to_string(attempt)).substr(8);
 }
 
-std::string temporaryName(const std::string& stem, long process, int attempt) {
-  return stem + ".tmp-" + std::to_string(process) + "-" + tagOf(process, stem, attempt);
+std::string temporaryName(const std::string& stem, std::string_view mark, long process, int attempt) {
+  return stem + std::string(mark) + "-" + std::to_string(process) + "-" + tagOf(process, stem, attempt);
+}
+
+// The process a temporary file of the stem ("<stem><mark>-<process>-<tag>") is written
+// by: 0 for "<stem><mark>" alone, the fixed name older builds gave a save's; none for a
+// name that is not one.
+std::optional<long> temporaryOf(std::string_view name, std::string_view stem, std::string_view mark) {
+  if (name.size() < stem.size() + mark.size() || name.substr(0, stem.size()) != stem ||
+      name.substr(stem.size(), mark.size()) != mark)
+    return std::nullopt;
+  const std::string_view rest = name.substr(stem.size() + mark.size());
+  if (rest.empty()) return 0;
+  if (rest.size() < 2 || rest[0] != '-') return std::nullopt;
+  long pid = 0;
+  const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
+  if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
+  return pid;
 }
 
 // The stem of the temporary files of a name: the name itself, or, when the name is too
@@ -67,25 +86,89 @@ bool processGone(long process) {
 
 // Adds the folder and every folder above it, up to the root, to `out`, but those it
 // holds already; above one it held before the folder itself, all are there already.
-// Walked up by "..", which no link can lead astray; a path-only descriptor needs no
-// right to read a folder on the way.
-void walkUp(int fd, std::vector<OpenFolder::Identity>& out) {
+// Each one added is shown to `added` through a descriptor of it, and the walk stops
+// where that says so. Walked up by "..", which no link can lead astray; a path-only
+// descriptor needs no right to read a folder on the way. False when it was stopped.
+bool walkUp(int fd, std::vector<OpenFolder::Identity>& out,
+            const std::function<bool(const OpenFolder::Identity&, int)>& added) {
   int at = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   std::optional<OpenFolder::Identity> child;
-  for (std::size_t depth = 0; at >= 0 && depth < PATH_MAX / 2; ++depth) {
+  bool stopped = false;
+  for (std::size_t depth = 0; at >= 0 && depth < PATH_MAX / 2 && !stopped; ++depth) {
     struct stat st {};
     if (::fstat(at, &st) != 0) break;
     const OpenFolder::Identity here{st.st_dev, st.st_ino};
     if (here == child) break;  // the root is its own parent
     const bool known = std::find(out.begin(), out.end(), here) != out.end();
     if (known && child) break;
-    if (!known) out.push_back(here);
+    if (!known) {
+      out.push_back(here);
+      stopped = added && added(here, at);
+    }
     child = here;
     const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
     ::close(at);
     at = up;
   }
   if (at >= 0) ::close(at);
+  return !stopped;
+}
+
+// The name in the folder above of the folder held by `fd`, looked for as the system's
+// own getcwd does, among the names there; none when that cannot be read or holds none.
+std::optional<std::string> nameAbove(int fd, int above) {
+  struct stat me {};
+  if (::fstat(fd, &me) != 0) return std::nullopt;
+  const int list = ::openat(above, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (list < 0) return std::nullopt;
+  DIR* dir = ::fdopendir(list);
+  if (!dir) {
+    ::close(list);
+    return std::nullopt;
+  }
+  std::optional<std::string> found;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view n = e->d_name;
+    struct stat st {};
+    if (n == "." || n == ".." || ::fstatat(above, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (st.st_dev == me.st_dev && st.st_ino == me.st_ino) {
+      found = std::string(n);
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// Where the folder held by `fd` is, found a name at a time going up by "..".
+std::optional<fs::path> pathGoingUp(int fd) {
+  std::vector<std::string> names;
+  int at = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  bool known = false;
+  for (std::size_t depth = 0; at >= 0 && depth < PATH_MAX / 2; ++depth) {
+    const int up = ::openat(at, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat here {
+    }, above{};
+    if (up < 0 || ::fstat(at, &here) != 0 || ::fstat(up, &above) != 0) {
+      if (up >= 0) ::close(up);
+      break;
+    }
+    if (here.st_dev == above.st_dev && here.st_ino == above.st_ino) {  // the root
+      ::close(up);
+      known = true;
+      break;
+    }
+    const std::optional<std::string> name = nameAbove(at, up);
+    ::close(at);
+    at = up;
+    if (!name) break;
+    names.push_back(*name);
+  }
+  if (at >= 0) ::close(at);
+  if (!known) return std::nullopt;
+  fs::path out = "/";
+  for (auto n = names.rbegin(); n != names.rend(); ++n) out /= *n;
+  return out;
 }
 
 // A path of /proc/self/mountinfo, whose spaces, tabs, line breaks and backslashes are
@@ -153,6 +236,45 @@ std::vector<ShownFolder> shownByBindMounts() {
     if (through) out.push_back({{st.st_dev, st.st_ino}, through->place / bind.root.lexically_relative(through->root)});
   }
   return out;
+}
+
+// A regular file of the folder opened to be read, never through a link and never
+// waiting on a pipe put in its place; its size in `size`. -1 (errno set) for anything
+// else.
+int openToRead(int folder, const std::string& name, off_t* size) {
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  *size = st.st_size;
+  return fd;
+}
+
+// Up to `most` bytes read into `into`, fewer only at the end or on an error.
+std::size_t readUpTo(int fd, char* into, std::size_t most) {
+  std::size_t got = 0;
+  while (got < most) {
+    const ssize_t n = ::read(fd, into + got, most - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+// Whether what is read from the descriptor to its end is what `other` gives, piece by
+// piece: `other` fills up to that many bytes and says how many (fewer at its end).
+bool readsAs(int fd, const std::function<std::size_t(char*, std::size_t)>& other) {
+  std::vector<char> mine(65536), theirs(65536);
+  for (;;) {
+    const std::size_t n = readUpTo(fd, mine.data(), mine.size());
+    if (other(theirs.data(), n) != n || std::memcmp(mine.data(), theirs.data(), n) != 0) return false;
+    if (n < mine.size()) return other(theirs.data(), 1) == 0;
+  }
 }
 
 }  // namespace
@@ -233,8 +355,14 @@ std::multimap<OpenFolder::Identity, long> OpenFolder::lockHolders() {
 
 std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
   std::vector<Identity> out;
-  if (fd_ < 0) return out;
-  walkUp(fd_, out);
+  walkLineage(out, {});
+  return out;
+}
+
+bool OpenFolder::walkLineage(std::vector<Identity>& out,
+                             const std::function<bool(const Identity&, int fd)>& added) const {
+  if (fd_ < 0) return true;
+  if (!walkUp(fd_, out, added)) return false;
   // The folders bind mounts show lie elsewhere: where one of them is on the way, so are
   // the folders above it in its own file system. Each mount is gone through once.
   std::vector<ShownFolder> shown = shownByBindMounts();
@@ -247,15 +375,17 @@ std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
       if (fd < 0) continue;
       struct stat st {};
       // Only where the path reaches the very folder the mount shows.
+      bool walked = true;
       if (::fstat(fd, &st) == 0 && Identity{st.st_dev, st.st_ino} == f.identity) {
         const std::size_t before = out.size();
-        walkUp(fd, out);
+        walked = walkUp(fd, out, added);
         if (out.size() > before) grew = true;
       }
       ::close(fd);
+      if (!walked) return false;
     }
   }
-  return out;
+  return true;
 }
 
 std::optional<OpenFolder::Identity> OpenFolder::identity() const {
@@ -270,20 +400,33 @@ std::optional<OpenFolder::Identity> OpenFolder::identityOf(const fs::path& path)
   return Identity{st.st_dev, st.st_ino};
 }
 
-std::optional<OpenFolder::Identity> OpenFolder::liesIn(const std::set<Identity>& folders) const {
+std::optional<OpenFolder::Identity> OpenFolder::liesIn(const std::set<Identity>& folders, const Counts& counts) const {
   if (folders.empty()) return std::nullopt;
-  for (const Identity& at : lineage())
-    if (folders.count(at)) return at;
-  return std::nullopt;
+  std::optional<Identity> found;
+  std::vector<Identity> walked;
+  walkLineage(walked, [&](const Identity& at, int fd) {
+    if (!folders.count(at)) return false;
+    if (counts) {
+      const OpenFolder read(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), {});
+      if (!counts(at, read)) return false;
+    }
+    found = at;
+    return true;
+  });
+  return found;
+}
+
+bool OpenFolder::removed() const {
+  struct stat st {};
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_nlink == 0;
 }
 
 std::optional<fs::path> OpenFolder::pathNow() const {
-  struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_nlink == 0) return std::nullopt;
+  if (fd_ < 0 || removed()) return std::nullopt;
   std::error_code ec;
   const fs::path now = fs::read_symlink("/proc/self/fd/" + std::to_string(fd_), ec);
-  if (ec || !now.is_absolute()) return std::nullopt;
-  return now;
+  if (!ec && now.is_absolute()) return now;
+  return pathGoingUp(fd_);
 }
 
 std::optional<struct stat> OpenFolder::statOf(const std::string& name) const {
@@ -292,18 +435,30 @@ std::optional<struct stat> OpenFolder::statOf(const std::string& name) const {
   return st;
 }
 
-std::optional<std::string> OpenFolder::notAFile(const std::string& name) const {
-  struct stat st {};
-  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+std::optional<std::string> OpenFolder::notReplaceable(const std::string& name, const FileKind& kind) const {
+  // What it is, before it is opened: opening a device may do something of its own.
+  const std::optional<struct stat> st = statOf(name);
+  if (!st) {
     if (errno == ENOENT) return std::nullopt;
     return errnoText(errno);
   }
-  if (S_ISREG(st.st_mode)) return std::nullopt;
-  if (S_ISLNK(st.st_mode)) return std::string("it is a symbolic link: name the file itself");
-  if (S_ISDIR(st.st_mode)) return std::string("it is a folder");
-  if (S_ISFIFO(st.st_mode)) return std::string("it is a pipe, not a regular file");
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string("it is a device, not a regular file");
-  return std::string("it is not a regular file");
+  if (S_ISLNK(st->st_mode)) return std::string("it is a symbolic link: name the file itself");
+  if (S_ISDIR(st->st_mode)) return std::string("it is a folder");
+  if (S_ISFIFO(st->st_mode)) return std::string("it is a pipe, not a regular file");
+  if (S_ISCHR(st->st_mode) || S_ISBLK(st->st_mode)) return std::string("it is a device, not a regular file");
+  if (!S_ISREG(st->st_mode)) return std::string("it is not a regular file");
+  // What it holds, read from the file itself.
+  off_t size = 0;
+  const int fd = openToRead(fd_, name, &size);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return "it cannot be read to tell what it holds: " + errnoText(errno);
+  }
+  std::string start(kind.signature.size(), '\0');
+  const std::size_t got = readUpTo(fd, start.data(), start.size());
+  ::close(fd);
+  if ((size == 0 && got == 0) || start.substr(0, got) == kind.signature) return std::nullopt;
+  return "it is not a " + kind.name + ": only an empty file or an earlier " + kind.name + " is replaced";
 }
 
 std::vector<std::string> OpenFolder::names() const {
@@ -331,79 +486,69 @@ bool OpenFolder::removeFile(const std::string& name) const {
 }
 
 bool OpenFolder::sameBytes(const std::string& one, const std::string& other) const {
-  const auto openFile = [&](const std::string& name) {
-    return ::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  };
-  const int a = openFile(one), b = openFile(other);
-  bool same = a >= 0 && b >= 0;
-  struct stat sa {
-  }, sb{};
-  same = same && ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) &&
-         sa.st_size == sb.st_size;
+  off_t sizeOne = 0, sizeOther = 0;
+  const int a = openToRead(fd_, one, &sizeOne), b = openToRead(fd_, other, &sizeOther);
   // Read in pieces: a file set aside may be past what a save may hold.
-  char pa[65536], pb[65536];
-  while (same) {
-    const ssize_t na = ::read(a, pa, sizeof pa);
-    if (na <= 0) {
-      same = na == 0;
-      break;
-    }
-    ssize_t nb = 0;
-    while (nb < na) {
-      const ssize_t n = ::read(b, pb + nb, static_cast<std::size_t>(na - nb));
-      if (n <= 0) break;
-      nb += n;
-    }
-    same = nb == na && std::memcmp(pa, pb, static_cast<std::size_t>(na)) == 0;
-  }
+  const bool same = a >= 0 && b >= 0 && sizeOne == sizeOther &&
+                    readsAs(a, [b](char* into, std::size_t most) { return readUpTo(b, into, most); });
   if (a >= 0) ::close(a);
   if (b >= 0) ::close(b);
   return same;
 }
 
-std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_view stem) {
-  if (name.size() < stem.size() + 4 || name.substr(0, stem.size()) != stem || name.substr(stem.size(), 4) != ".tmp")
-    return std::nullopt;
-  const std::string_view rest = name.substr(stem.size() + 4);
-  if (rest.empty()) return 0;
-  if (rest.size() < 2 || rest[0] != '-') return std::nullopt;
-  long pid = 0;
-  const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
-  if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
-  return pid;
+bool OpenFolder::holds(const std::string& name, std::string_view bytes) const {
+  off_t size = 0;
+  const int fd = openToRead(fd_, name, &size);
+  if (fd < 0) return false;
+  std::size_t at = 0;
+  const bool same = static_cast<std::size_t>(size) == bytes.size() && readsAs(fd, [&](char* into, std::size_t most) {
+                      const std::size_t n = std::min(most, bytes.size() - at);
+                      std::memcpy(into, bytes.data() + at, n);
+                      at += n;
+                      return n;
+                    });
+  ::close(fd);
+  return same;
+}
+
+bool OpenFolder::leftOfASave(std::string_view name, std::string_view stem) {
+  const std::optional<long> process = temporaryOf(name, stem, kSaveMark);
+  return process && (*process == 0 || processGone(*process));
 }
 
 bool OpenFolder::taggedAsOurs(const std::string& name, const std::string& stem, long process) const {
   const std::optional<struct stat> st = statOf(name);
   if (!st || !S_ISREG(st->st_mode)) return false;
   for (int attempt = 0; attempt < kTemporaryNames; ++attempt)
-    if (name == temporaryName(stem, process, attempt)) return true;
+    if (name == temporaryName(stem, kNamedMark, process, attempt)) return true;
   return false;
 }
 
-void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
+void OpenFolder::clearLeftovers(const std::string& name, Target target, const FileKind* kind) const {
   const std::string stem = temporaryStem(name);
   for (const std::string& n : names()) {
-    const std::optional<long> process = temporaryOf(n, stem);
-    if (!process) continue;
-    // A save's: the fixed name older builds used, or ours of a process that is gone.
-    // A named file's: only those this program made, by their tag, and never the one
-    // a running process still writes.
-    const bool leftover = target == Target::Save
-                              ? *process == 0 || processGone(*process)
-                              : *process > 0 && processGone(*process) && taggedAsOurs(n, stem, *process);
-    if (leftover) removeFile(n);
+    if (target == Target::Save) {
+      if (leftOfASave(n, stem)) removeFile(n);
+      continue;
+    }
+    // A named file's: only those this program made, by their tag, never the one a
+    // running process still writes, and never one that holds what a write of it may
+    // not replace (what stood at the name, kept there as a swap was undone).
+    const std::optional<long> process = temporaryOf(n, stem, kNamedMark);
+    if (process && *process > 0 && processGone(*process) && taggedAsOurs(n, stem, *process) &&
+        !notReplaceable(n, *kind))
+      removeFile(n);
   }
 }
 
-std::pair<int, std::string> OpenFolder::makeTemporary(const std::string& name) const {
+std::pair<int, std::string> OpenFolder::makeTemporary(const std::string& name, Target target) const {
   // Made afresh under a name of its own: whatever stands at a name tried (a leftover,
   // a folder, a link) is never opened, followed or written through. Told by the file,
   // not by the temporary name, so that the same failure is told once.
   const std::string stem = temporaryStem(name);
   const long self = static_cast<long>(::getpid());
   for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
-    std::string temp = temporaryName(stem, self, attempt);
+    std::string temp = temporaryName(stem, target == Target::Save ? kSaveMark : kNamedMark, self, attempt);
     const int fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) return {fd, std::move(temp)};
     if (errno != EEXIST)
@@ -413,13 +558,13 @@ std::pair<int, std::string> OpenFolder::makeTemporary(const std::string& name) c
 }
 
 void OpenFolder::fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
-                               const std::optional<struct stat>& replaced) const {
+                               std::optional<mode_t> mode) const {
   const auto fail = [&](const std::string& what, int err) {
     if (fd >= 0) ::close(fd);
     dropTemporary(temp, name, what, err);
   };
   // A file the user had kept to themselves stays so.
-  if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
+  if (mode && ::fchmod(fd, *mode & 07777) != 0) fail("cannot set the permissions of", errno);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -441,31 +586,91 @@ void OpenFolder::dropTemporary(const std::string& temp, const std::string& name,
   throw FileError(what + " a temporary file beside " + (path_ / name).string() + ": " + errnoText(err));
 }
 
-void OpenFolder::replace(const std::string& name, const std::string& bytes, Target target) const {
-  const bool named = target == Target::Named;
-  std::optional<struct stat> replaced;
-  if (named) {
-    if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
-    replaced = statOf(name);
+void OpenFolder::lookBeforeRenaming(const std::string& temp, const std::function<void()>& lastLook) const {
+  try {
+    if (beforeRename) beforeRename(path_ / temp);
+    if (lastLook) lastLook();
+  } catch (...) {
+    ::unlinkat(fd_, temp.c_str(), 0);
+    throw;
   }
-  const auto [fd, temp] = makeTemporary(name);
-  fillTemporary(fd, temp, name, bytes, replaced);
-  if (beforeRename) {
-    try {
-      beforeRename(path_ / temp);
-    } catch (...) {
-      ::unlinkat(fd_, temp.c_str(), 0);
-      throw;
-    }
-  }
-  if (named)
-    if (std::optional<std::string> why = notAFile(name)) {  // it changed while the file was written
-      ::unlinkat(fd_, temp.c_str(), 0);
-      throw FileError(*why);
-    }
+}
+
+void OpenFolder::replace(const std::string& name, const std::string& bytes) const {
+  const auto [fd, temp] = makeTemporary(name, Target::Save);
+  fillTemporary(fd, temp, name, bytes, std::nullopt);
+  lookBeforeRenaming(temp, {});
   if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
   ::fsync(fd_);  // best effort: some file systems refuse folder syncs
-  clearLeftovers(name, target);
+  clearLeftovers(name, Target::Save);
+}
+
+void OpenFolder::replaceOnly(const std::string& name, const std::string& bytes, const FileKind& kind,
+                             const std::function<void()>& lastLook) const {
+  // Told before the work where it can be; what decides is the look at the rename.
+  if (std::optional<std::string> why = notReplaceable(name, kind)) throw FileError(*why);
+  const std::optional<struct stat> replaced = statOf(name);
+  const auto [fd, temp] = makeTemporary(name, Target::Named);
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) {
+    const int err = errno;
+    ::close(fd);
+    dropTemporary(temp, name, "cannot look at", err);
+  }
+  fillTemporary(fd, temp, name, bytes, replaced ? std::optional<mode_t>(replaced->st_mode) : std::nullopt);
+  lookBeforeRenaming(temp, lastLook);
+  putInPlace(temp, {made.st_dev, made.st_ino}, name, kind);
+  ::fsync(fd_);  // best effort: some file systems refuse folder syncs
+  clearLeftovers(name, Target::Named, &kind);
+}
+
+void OpenFolder::putInPlace(const std::string& temp, const Identity& ours, const std::string& name,
+                            const FileKind& kind) const {
+  const char* from = temp.c_str();
+  const char* to = name.c_str();
+  // Where nothing stands, only while nothing does; where the file system cannot rename
+  // so, a link is made the same way, only where none stands.
+  if (::renameat2(fd_, from, fd_, to, RENAME_NOREPLACE) == 0) return;
+  int err = errno;
+  if (err == EINVAL || err == ENOSYS) {
+    if (::linkat(fd_, from, fd_, to, 0) == 0) {
+      ::unlinkat(fd_, from, 0);
+      return;
+    }
+    err = errno;
+  }
+  if (err != EEXIST) dropTemporary(temp, name, "cannot rename", err);
+  // Something stands there. Swapped in one step: what the name held at that moment,
+  // however it came there, is now under the temporary name, whole, and nothing of it
+  // is gone; it is looked at there.
+  if (::renameat2(fd_, from, fd_, to, RENAME_EXCHANGE) != 0) {
+    err = errno;
+    if (err != EINVAL && err != ENOSYS) dropTemporary(temp, name, "cannot rename", err);
+    ::unlinkat(fd_, from, 0);
+    throw FileError("a file stands there, and this file system cannot swap it for the new one in one step (" +
+                    errnoText(err) + "), so it is not replaced");
+  }
+  const std::optional<std::string> why = notReplaceable(temp, kind);
+  if (!why) {
+    ::unlinkat(fd_, from, 0);  // the earlier file of the kind, or an empty one
+    return;
+  }
+  // Not one to replace: swapped back the same way, or, where the name was emptied
+  // meanwhile, put back only while it stays so.
+  std::string said = *why;
+  if (::renameat2(fd_, from, fd_, to, RENAME_EXCHANGE) == 0) said += dropWhatCameBack(temp, ours);
+  else if (::renameat2(fd_, from, fd_, to, RENAME_NOREPLACE) != 0) said += "; it is kept as " + (path_ / temp).string();
+  throw FileError(said);
+}
+
+std::string OpenFolder::dropWhatCameBack(const std::string& temp, const Identity& ours) const {
+  const std::optional<struct stat> st = statOf(temp);
+  if (!st) return "";
+  if (Identity{st->st_dev, st->st_ino} == ours) {
+    ::unlinkat(fd_, temp.c_str(), 0);
+    return "";
+  }
+  return "; what came to stand at the name meanwhile is kept as " + (path_ / temp).string();
 }
 
 }  // namespace platform::files

@@ -19,6 +19,14 @@
 
 namespace platform::files {
 
+// What a file the user names holds, told by the bytes every file of its kind begins
+// with (a PNG picture's eight): such a file takes the place of nothing but an empty
+// file or an earlier one of its kind.
+struct FileKind {
+  std::string name;  // as the messages say it: "PNG picture"
+  std::string signature;
+};
+
 class OpenFolder {
  public:
   OpenFolder() = default;
@@ -48,8 +56,11 @@ class OpenFolder {
   int fd() const { return fd_; }
   // The path it was opened by, for messages.
   const std::filesystem::path& path() const { return path_; }
-  // Where it is now, as the system names it: moved since, it is there; none when it
-  // was removed, or cannot be told.
+  // Whether it was removed: no name of it is left.
+  bool removed() const;
+  // Where it is now: moved since, it is there. As the system names it, or, where that
+  // cannot be read (no /proc), as found by going up from it a name at a time; none when
+  // it was removed, or where it is cannot be told (a folder above it cannot be read).
   std::optional<std::filesystem::path> pathNow() const;
 
   // A folder's device and inode: what it is, whatever path names it.
@@ -62,18 +73,24 @@ class OpenFolder {
   // a folder on the way is the top of a bind mount of a folder (mount --bind), the
   // folder it shows and those above that, as they lie in their own file system.
   std::vector<Identity> lineage() const;
-  // The first folder of its lineage that is one of `folders`: the one it lies in, or
-  // is; none when it lies in none of them. What may be written where is told by it.
-  std::optional<Identity> liesIn(const std::set<Identity>& folders) const;
+  // Whether a folder of the lineage that is one of those asked about counts, looked at
+  // as it is opened to be read (not open when it cannot be).
+  using Counts = std::function<bool(const Identity& identity, const OpenFolder& folder)>;
+  // The first folder of its lineage that is one of `folders` (and that counts, when
+  // `counts` is given): the one it lies in, or is; none when it lies in none of them.
+  // What may be written where is told by it.
+  std::optional<Identity> liesIn(const std::set<Identity>& folders, const Counts& counts = {}) const;
   // The processes that hold a lock (flock) of a file or folder, by what they hold, as
   // the system's list of locks tells them.
   static std::multimap<Identity, long> lockHolders();
 
   // What stands at a name in it, never followed; none when nothing does.
   std::optional<struct stat> statOf(const std::string& name) const;
-  // Why a file the user named may not take this name (what stands there is not a
-  // regular file, or the name cannot be looked up); nothing when it may.
-  std::optional<std::string> notAFile(const std::string& name) const;
+  // Why a file of the kind may not take the place of what stands at the name: it is not
+  // a regular file, it cannot be read to tell what it holds, or it holds something that
+  // is not of the kind; nothing when it may (nothing stands there, an empty file, or an
+  // earlier file of the kind). Read as a file is, never through a link.
+  std::optional<std::string> notReplaceable(const std::string& name, const FileKind& kind) const;
   // The names in it.
   std::vector<std::string> names() const;
   // Removes the file or link of the name (never a folder); false when it did not.
@@ -81,46 +98,65 @@ class OpenFolder {
   // Whether the two names stand for regular files that hold the same bytes; read as a
   // file is, never through a link.
   bool sameBytes(const std::string& one, const std::string& other) const;
+  // Whether the name stands for a regular file that holds these bytes, read the same way.
+  bool holds(const std::string& name, std::string_view bytes) const;
 
-  // How `replace` treats what stands at the name and what earlier writes left beside it.
-  enum class Target {
-    // A save: it takes the place of whatever stands there (a link is replaced, never
-    // followed), and the temporary files earlier saves of it left behind go.
-    Save,
-    // A file the user named: it takes only the place of nothing or of a regular file,
-    // whose permissions it keeps; the temporary files of earlier writes of it whose
-    // process is gone go, told from the user's own by their tag.
-    Named,
-  };
-  // Writes a temporary file of a new name in the folder, syncs it, renames it over the
-  // name and syncs the folder. Throws FileError, naming the file; the file is then as
-  // it was.
-  void replace(const std::string& name, const std::string& bytes, Target target) const;
+  // A save: writes a temporary file of a new name in the folder, syncs it, renames it
+  // over the name and syncs the folder. It takes the place of whatever stands there (a
+  // link is replaced, never followed), and the temporary files that earlier saves of
+  // it left behind, which no running process writes, go. Throws FileError, naming the
+  // file; the file is then as it was.
+  void replace(const std::string& name, const std::string& bytes) const;
+  // A file the user named, of the kind, written the same way: it takes the place of
+  // nothing but what notReplaceable lets it, and keeps the permissions of the one it
+  // replaces. That is told on the very file the rename would take the place of, as it
+  // is made, however the name is reached and whatever comes to it meanwhile (see
+  // putInPlace). `lastLook` is asked just before, and may throw to stop the write. The
+  // temporary files that earlier writes of it left, whose process is gone, go when
+  // they hold nothing or a file of the kind. Throws FileError.
+  void replaceOnly(const std::string& name, const std::string& bytes, const FileKind& kind,
+                   const std::function<void()>& lastLook = {}) const;
 
-  // Test seam: called after the temporary file of `replace` is written and synced and
-  // before the rename. May throw to stand for a crash at that moment.
+  // Test seam: called after the temporary file of a write is written and synced and
+  // just before the rename. May throw to stand for a crash at that moment.
   static inline std::function<void(const std::filesystem::path& temp)> beforeRename;
 
-  // The process a temporary file of the stem ("<stem>.tmp-<process>-<tag>") is
-  // written by: 0 for "<stem>.tmp", the fixed name older builds used; none for a name
-  // that is not one.
-  static std::optional<long> temporaryOf(std::string_view name, std::string_view stem);
+  // Whether the name is that of a temporary file of a save of the stem that no
+  // running process writes any more ("<stem>.tmp-<process>-<tag>" of a process that is
+  // gone, or this one's; "<stem>.tmp", the fixed name older builds used).
+  static bool leftOfASave(std::string_view name, std::string_view stem);
 
  private:
   OpenFolder(int fd, std::filesystem::path path);
+  // What is written: a save, or a file the user named.
+  enum class Target { Save, Named };
+  // Adds the folders of the lineage to `out`, in its order, each one shown to `added`
+  // through a descriptor of it as it comes; stops, false, where that says so.
+  bool walkLineage(std::vector<Identity>& out, const std::function<bool(const Identity&, int fd)>& added) const;
   // Whether the temporary file of the stem is one this program made, by its tag.
   bool taggedAsOurs(const std::string& name, const std::string& stem, long process) const;
-  // Removes what earlier writes of the name left beside it.
-  void clearLeftovers(const std::string& name, Target target) const;
-  // The steps of `replace`: a temporary file for the name made under a name of its own
+  // Removes what earlier writes of the name left beside it: for a file the user named,
+  // only what holds nothing or a file of the kind.
+  void clearLeftovers(const std::string& name, Target target, const FileKind* kind = nullptr) const;
+  // The steps of a write: a temporary file for the name made under a name of its own
   // (its descriptor and name); the bytes written into it, with the permissions of the
-  // file it replaces when given, synced and closed; and, when a step fails, the
-  // temporary file removed and the failure thrown as a FileError naming the file.
-  std::pair<int, std::string> makeTemporary(const std::string& name) const;
+  // file it replaces when given, synced and closed; the test seam and the last look
+  // before the rename; and, when a step fails, the temporary file removed and the
+  // failure thrown as a FileError naming the file.
+  std::pair<int, std::string> makeTemporary(const std::string& name, Target target) const;
   void fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
-                     const std::optional<struct stat>& replaced) const;
+                     std::optional<mode_t> mode) const;
+  void lookBeforeRenaming(const std::string& temp, const std::function<void()>& lastLook) const;
   [[noreturn]] void dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
                                   int err) const;
+  // The rename of a file the user named: put at the name while nothing stands there; or
+  // swapped with what stands there in one step, so that what the name held at that
+  // moment is kept beside it under the temporary name, and looked at there: an empty
+  // file or one of the kind goes, anything else is swapped back.
+  void putInPlace(const std::string& temp, const Identity& ours, const std::string& name, const FileKind& kind) const;
+  // What came back to the temporary name when a swap was undone: the file written goes;
+  // anything else (what came to the name meanwhile) stays, and the text says where.
+  std::string dropWhatCameBack(const std::string& temp, const Identity& ours) const;
 
   int fd_ = -1;
   std::filesystem::path path_;

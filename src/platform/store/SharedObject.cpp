@@ -64,18 +64,7 @@ void tellIfNotHeld() {
   if (hold.held) return;
   const std::string folder = StoreFiles::dataFolder().string();
   if (!toldNotHeld().insert(folder).second) return;
-  std::string text;
-  if (hold.elsewhere && hold.byGame)
-    text = "Saved data folder " + folder +
-           " is in use by another game running on it: this one plays on without saving, so as not to overwrite "
-           "what that one saves";
-  else if (hold.elsewhere)
-    text = "Saved data folder " + folder + " is locked by " + StoreFiles::holderText(hold.holder, false) +
-           ": this game plays on without saving, so as not to overwrite what may be written there";
-  else
-    text = "Saved data folder " + folder + " cannot be locked (" + hold.why +
-           "): this game plays on without saving, so as not to overwrite what another game may save there";
-  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(StoreFiles::notHeldWords(hold, folder).told));
 }
 
 // A data folder moved or replaced while the game runs goes on taking this game's saves,
@@ -91,12 +80,11 @@ void tellIfMoved() {
   if (!moved) return;
   const std::string folder = StoreFiles::dataFolder().string();
   if (!toldMoved().insert(folder).second) return;
-  const std::string text =
-      "Saved data folder " + folder + " no longer names the folder this game saves in" +
-      (moved->removed ? ", which was removed while the game ran: its progress can no longer be saved"
-                      : " (it was moved or replaced while the game ran): its progress goes on "
-                        "being saved in that folder, now at " +
-                            moved->now.string());
+  std::string text = "Saved data folder " + folder + " no longer names the folder this game saves in";
+  if (moved->removed) text += ", which was removed while the game ran: its progress can no longer be saved";
+  else
+    text += " (it was moved or replaced while the game ran): its progress goes on being saved in that folder, " +
+            (moved->now ? "now at " + moved->now->string() : std::string("wherever it is now, which cannot be told"));
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
@@ -165,9 +153,11 @@ void SharedObject::load() {
   // Keep the bad file for a person to look at, and start empty.
   auto moved = StoreFiles::setAside(file_);
   if (moved) {
+    const std::string kept = moved->emptyFolderGone ? std::string("it was an empty folder, removed as it held nothing")
+                                                    : "kept as " + moved->told();
     runtime::tellPlayer(runtime::LogLevel::Error,
-                        runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
-                                               "); kept as " + moved->told() + ", starting empty"));
+                        runtime::printableText("Saved data " + file_.string() + " could not be read (" + why + "); " +
+                                               kept + ", starting empty"));
   } else {
     blocked_ = file_.string();
     runtime::tellPlayer(runtime::LogLevel::Error,

@@ -5,20 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <tuple>
-#include <vector>
 
 #include "platform/files/HashTag.h"
 #include "platform/files/OpenFolder.h"
+#include "platform/store/KeptCopies.h"
 
 namespace platform::store {
 
@@ -70,16 +66,17 @@ FolderLock& folderLock() {
 }
 
 // Whether a name is that of a temporary file of any store file ("<name>.json") or of a
-// copy kept of one.
+// copy kept of one that no running process writes, as a save's own clean-up tells it.
 bool isAnyLeftover(const std::string& name) {
   const std::size_t at = name.rfind(".tmp");
   if (at == std::string::npos) return false;
   const std::string_view file(name.data(), at);
-  return file.find(".json") != std::string_view::npos && OpenFolder::temporaryOf(name, file);
+  return file.find(".json") != std::string_view::npos && OpenFolder::leftOfASave(name, file);
 }
 
-// Once this game holds the data folder, no other writes there: every temporary file
-// of a save in it, or in a folder in it (a local path's), is a leftover.
+// Once this game holds the data folder, no other game writes there: the temporary
+// files of saves in it, or in a folder in it (a local path's, or another game's data
+// folder inside this one), that no running process writes are leftovers.
 void clearAllLeftovers(const OpenFolder& folder) {
   for (const std::string& name : folder.names()) {
     if (isAnyLeftover(name)) {
@@ -157,12 +154,17 @@ FolderLock& dataFolderLock() {
 std::optional<std::string> whyNotHeld() {
   const FolderLock& lock = dataFolderLock();
   if (lock.hold.held) return std::nullopt;
-  if (lock.hold.elsewhere && lock.hold.byGame)
-    return "another game running on " + lock.folder.string() + " saves there";
-  if (lock.hold.elsewhere)
-    return "the saved data folder " + lock.folder.string() + " is locked by " +
-           StoreFiles::holderText(lock.hold.holder, false);
-  return "the saved data folder " + lock.folder.string() + " cannot be locked (" + lock.hold.why + ")";
+  return StoreFiles::notHeldWords(lock.hold, lock.folder.string()).refusal;
+}
+
+// Whether the folder holds a store's files: a regular file named as the store names
+// them ("<name>.json"). One that cannot be read may, as far as can be told.
+bool holdsSaves(const OpenFolder& folder) {
+  if (!folder.isOpen()) return true;
+  for (const std::string& name : folder.names())
+    if (name.size() > 5 && name.ends_with(".json"))
+      if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode)) return true;
+  return false;
 }
 
 // What is done in the folder of a store file: read, written (a file in it replaced or
@@ -210,74 +212,6 @@ OpenFolder folderOf(const fs::path& file, Access access) {
   return at;
 }
 
-// The copies kept of a file of the store: set aside unread ("<file>.corrupt-<date>-
-// <time>[-<n>]") or kept as read, with values left out ("<file>.damaged-<hash>").
-enum class CopyKind { SetAside, Damaged };
-constexpr const char* kSetAside = ".corrupt-";
-constexpr const char* kDamaged = ".damaged-";
-
-// A copy's name and when it was kept: set aside at the time and number its name gives,
-// kept as read when it was written.
-struct KeptName {
-  std::string name;
-  std::string stamp;
-  long number = 0;
-  std::int64_t written = 0;  // ns
-  bool operator<(const KeptName& o) const {
-    return std::tie(stamp, number, written, name) < std::tie(o.stamp, o.number, o.written, o.name);
-  }
-};
-
-// The name's copy of the kind of the file, or none for a name that is not one.
-std::optional<KeptName> keptName(const std::string& name, const std::string& file, CopyKind kind) {
-  const std::string lead = file + (kind == CopyKind::SetAside ? kSetAside : kDamaged);
-  if (name.size() <= lead.size() || name.compare(0, lead.size(), lead) != 0) return std::nullopt;
-  const std::string_view tail = std::string_view(name).substr(lead.size());
-  const auto digits = [](std::string_view t, const char* of) {
-    return !t.empty() && t.find_first_not_of(of) == std::string_view::npos;
-  };
-  KeptName kept;
-  kept.name = name;
-  if (kind == CopyKind::Damaged) {
-    if (tail.size() != 16 || !digits(tail, "0123456789abcdef")) return std::nullopt;
-    return kept;
-  }
-  // "20240101-000000", and "-<n>" for another of the same second.
-  if (tail.size() < 15 || !digits(tail.substr(0, 8), "0123456789") || tail[8] != '-' ||
-      !digits(tail.substr(9, 6), "0123456789"))
-    return std::nullopt;
-  kept.stamp = std::string(tail.substr(0, 15));
-  if (tail.size() == 15) return kept;
-  if (tail[15] != '-' || !digits(tail.substr(16), "0123456789") || tail.size() > 16 + 9) return std::nullopt;
-  kept.number = std::stol(std::string(tail.substr(16)));
-  return kept;
-}
-
-// The copies of the kind kept of the file in its folder, the first kept first.
-std::vector<KeptName> copiesOf(const OpenFolder& folder, const std::string& file, CopyKind kind) {
-  std::vector<KeptName> out;
-  for (const std::string& name : folder.names())
-    if (std::optional<KeptName> kept = keptName(name, file, kind)) {
-      if (const std::optional<struct stat> st = folder.statOf(name))
-        kept->written = std::int64_t{st->st_mtim.tv_sec} * 1000000000 + st->st_mtim.tv_nsec;
-      out.push_back(std::move(*kept));
-    }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// Removes the copies of the kind of the file but the first and the newest, the one just
-// kept; the paths of those that went. A folder set aside stays.
-std::vector<fs::path> keepFew(const OpenFolder& folder, const fs::path& file, CopyKind kind,
-                              const std::string& newest) {
-  std::vector<fs::path> gone;
-  const std::vector<KeptName> copies = copiesOf(folder, file.filename().string(), kind);
-  for (std::size_t i = 1; i < copies.size(); ++i)
-    if (copies[i].name != newest && folder.removeFile(copies[i].name))
-      gone.push_back(file.parent_path() / copies[i].name);
-  return gone;
-}
-
 }  // namespace
 
 const StoreFiles::Hold& StoreFiles::dataFolderHold() { return dataFolderLock().hold; }
@@ -287,12 +221,29 @@ std::string StoreFiles::holderText(long process, bool game) {
          (process > 0 ? " (process " + std::to_string(process) + ")" : "");
 }
 
+StoreFiles::NotHeldWords StoreFiles::notHeldWords(const Hold& hold, const std::string& folder) {
+  const std::string playsOn = ": this game plays on without saving, so as not to overwrite ";
+  if (hold.elsewhere && hold.byGame)
+    return {"another game running on " + folder + " saves there",
+            "Saved data folder " + folder +
+                " is in use by another game running on it: this one plays on without saving, so as not to "
+                "overwrite what that one saves"};
+  if (hold.elsewhere) {
+    const std::string locked = " is locked by " + holderText(hold.holder, false);
+    return {"the saved data folder " + folder + locked,
+            "Saved data folder " + folder + locked + playsOn + "what may be written there"};
+  }
+  const std::string unlockable = " cannot be locked (" + hold.why + ")";
+  return {"the saved data folder " + folder + unlockable,
+          "Saved data folder " + folder + unlockable + playsOn + "what another game may save there"};
+}
+
 std::optional<StoreFiles::Moved> StoreFiles::heldFolderMoved() {
   const FolderLock& lock = folderLock();
   if (!lock.hold.held) return std::nullopt;
   if (OpenFolder::identityOf(lock.folder) == lock.held) return std::nullopt;
-  const std::optional<fs::path> now = lock.open.pathNow();
-  return Moved{!now, now.value_or(fs::path())};
+  if (lock.open.removed()) return Moved{true, std::nullopt};
+  return Moved{false, lock.open.pathNow()};
 }
 
 fs::path StoreFiles::dataFolder() {
@@ -407,25 +358,15 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
   const OpenFolder folder = folderOf(file, Access::Make);
   if (!folder.isOpen()) throw StoreError("cannot open " + file.parent_path().string() + ": " + errnoText(errno));
-  folder.replace(file.filename().string(), bytes, OpenFolder::Target::Save);
-}
-
-files::NamedFile StoreFiles::namedFile(const fs::path& file) { return files::NamedFile(file, whyNotWritableIn); }
-
-void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) { namedFile(file).write(bytes); }
-
-std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
-  try {
-    namedFile(file);
-  } catch (const files::FileError& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
+  folder.replace(file.filename().string(), bytes);
 }
 
 std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder) {
   // Kept out, by who holds each: this game's data folder (0), as its path names it now
-  // and as this game holds it, and every folder a running program holds a lock of.
+  // and as this game holds it, and every folder a running program holds a lock of that
+  // holds a game's saves. A lock of a folder that holds none (a shell's flock of the
+  // root) keeps nothing out: it is no data folder, and no file of a game is replaced
+  // in it anyway (files::OpenFolder::replaceOnly).
   std::map<OpenFolder::Identity, long> keptOut;
   // A file at the path matches no folder.
   if (const auto named = OpenFolder::identityOf(dataFolder())) keptOut.emplace(*named, 0);
@@ -433,7 +374,11 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   for (const auto& [what, holder] : OpenFolder::lockHolders()) keptOut.emplace(what, holder);
   std::set<OpenFolder::Identity> folders;
   for (const auto& [what, holder] : keptOut) folders.insert(what);
-  const std::optional<OpenFolder::Identity> at = folder.liesIn(folders);
+  const auto savesThere = [&](const OpenFolder::Identity& at, const OpenFolder& there) {
+    const long holder = keptOut.at(at);
+    return holder == 0 || runsThisProgram(holder) || holdsSaves(there);
+  };
+  const std::optional<OpenFolder::Identity> at = folder.liesIn(folders, savesThere);
   if (!at) return std::nullopt;
   if (const long holder = keptOut.at(*at); holder != 0)
     return runsThisProgram(holder)
@@ -453,55 +398,23 @@ std::string StoreFiles::KeptCopy::told() const {
 }
 
 std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
-  const fs::path copy = file.string() + kDamaged + files::hashTag(bytes);
   try {
-    const OpenFolder folder = folderOf(copy, Access::Make);
+    const OpenFolder folder = folderOf(file, Access::Make);
     if (!folder.isOpen()) return std::nullopt;
-    const std::string name = copy.filename().string();
-    if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
-      return KeptCopy{copy, {}};
-    folder.replace(name, bytes, OpenFolder::Target::Save);
-    return KeptCopy{copy, keepFew(folder, file, CopyKind::Damaged, name)};
+    return KeptCopies(folder, file).keep(bytes);
   } catch (const files::FileError&) {
     return std::nullopt;
   }
 }
 
 std::optional<StoreFiles::KeptCopy> StoreFiles::setAside(const fs::path& file) {
-  OpenFolder folder;
   try {
-    folder = folderOf(file, Access::Write);
+    const OpenFolder folder = folderOf(file, Access::Write);
+    if (!folder.isOpen()) return std::nullopt;
+    return KeptCopies(folder, file).setAside();
   } catch (const files::FileError&) {
     return std::nullopt;
   }
-  if (!folder.isOpen()) return std::nullopt;
-  const std::string name = file.filename().string();
-  const std::vector<KeptName> before = copiesOf(folder, name, CopyKind::SetAside);
-  // Bytes set aside before are kept once: the file goes, the copy keeps them.
-  if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
-    for (const KeptName& copy : before)
-      if (folder.sameBytes(name, copy.name)) {
-        if (!folder.removeFile(name)) return std::nullopt;
-        return KeptCopy{file.parent_path() / copy.name, {}};
-      }
-  char stamp[32];
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  // Numbered after those of the same second, so that the names keep the order: a
-  // hundred a second at the most.
-  long n = 0;
-  for (const KeptName& copy : before)
-    if (copy.stamp == stamp) n = std::max(n, copy.number + 1);
-  const std::string base = name + kSetAside + stamp;
-  for (; n < 100; ++n) {
-    const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-    if (folder.statOf(target)) continue;  // taken, a link too
-    if (::renameat(folder.fd(), name.c_str(), folder.fd(), target.c_str()) != 0) return std::nullopt;
-    return KeptCopy{file.parent_path() / target, keepFew(folder, file, CopyKind::SetAside, target)};
-  }
-  return std::nullopt;
 }
 
 }  // namespace platform::store

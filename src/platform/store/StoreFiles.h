@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/files/FileError.h"
-#include "platform/files/NamedFile.h"
+#include "platform/files/OpenFolder.h"
 
 namespace platform::store {
 
@@ -72,47 +72,44 @@ class StoreFiles {
   // process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
-  // A file the user named (a screenshot), kept out of the saved data folders
-  // (whyNotWritableIn). Throws FileError saying why it cannot be written.
-  static files::NamedFile namedFile(const std::filesystem::path& file);
-  // The same, written at once. Throws FileError with whyNotWritable's text.
-  static void writeNamed(const std::filesystem::path& file, const std::string& bytes);
-  // Why a namedFile of the path could not be made (an empty name, a folder that is not
-  // there, something in its place that is not a regular file, a saved data folder
-  // this game does not hold), or nothing: checked before the work whose result it is
-  // to hold.
-  static std::optional<std::string> whyNotWritable(const std::filesystem::path& file);
-  // Why no file the user names may be written in the folder, or nothing: it lies in this
-  // game's data folder (the one its path names now, and the one this game holds, held
-  // or not), or in a folder that a running program holds a lock of (as a game holds
-  // its data folder). The one test of whether a folder lies in a data folder.
+  // Why no file the user names (a screenshot) may be written in the folder, or nothing:
+  // it lies in this game's data folder (the one its path names now, and the one this
+  // game holds, held or not), or in a folder that a running program holds a lock of and
+  // that holds a game's saves (its holder runs this program, as another game would, or
+  // a store's file lies in it). The one test of whether a folder lies in a data folder:
+  // the guard of a files::NamedFile.
   static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
   // A copy of a file kept beside it, and the older copies of its kind that went to make
   // room: of each kind, only the first copy kept (most likely the progress from before
-  // the damage) and the newest stay, the same bytes once.
+  // the damage) and the newest stay, the same bytes once (KeptCopies).
   struct KeptCopy {
     std::filesystem::path path;
     std::vector<std::filesystem::path> gone;
+    // An empty folder stood in the file's place: it held nothing and went, and there
+    // is no copy (no path).
+    bool emptyFolderGone = false;
     // The copy's path, and what went, as the line that tells of the damage says them.
     std::string told() const;
   };
-  // Renames an unreadable file to "<name>.corrupt-<time>[-n]", or, when a copy set
-  // aside before holds the same bytes, removes it: that copy keeps them. The copy, or
-  // nothing when it could not be moved.
+  // Renames an unreadable file to "<name>.corrupt-<time>[-n]", or, when a copy kept
+  // before holds the same bytes, removes it: that copy keeps them. Something else in
+  // its place is set aside the same way and counts as no copy, but for an empty
+  // folder, which goes. The copy, or nothing when it could not be moved.
   static std::optional<KeptCopy> setAside(const std::filesystem::path& file);
   // Keeps a copy of a file read with values that had to be left out or put right,
-  // as "<name>.damaged-<hash of the bytes>", before a save overwrites it: once for
-  // the same bytes, however often they are read. The copy, or nothing when it could
-  // not be written.
+  // as "<name>.damaged-<hash of the bytes>[-n]", before a save overwrites it: once for
+  // the same bytes, however often they are read, and none when a copy set aside holds
+  // them. The copy, or nothing when it could not be written.
   static std::optional<KeptCopy> keepCopy(const std::filesystem::path& file, const std::string& bytes);
 
   // The data folder is written by one running game at a time: the one that holds the
   // lock of the folder itself (the system lets it go when that game ends, however it
   // ends, so a game that was killed blocks nothing; no file in it can stand for the
   // lock, be put in its way or be taken away). The lock is taken at the first read or
-  // write below the data folder, and the temporary files that unfinished saves left
-  // there are then removed. A game that finds it held by another program (another
+  // write below the data folder, and the temporary files there, and in the folders in
+  // it, that unfinished saves of processes now gone left are then removed (a running
+  // game whose data folder lies inside this one writes its own). A game that finds it held by another program (another
   // game, as far as can be told, when that one runs this same program), or can take no
   // lock of it (it cannot be made, opened or locked), writes nothing there for the rest
   // of its run (no save, no file set aside or kept), so that it never overwrites what
@@ -127,6 +124,13 @@ class StoreFiles {
   // Who holds a lock of a folder, as the player is told: "another game running on it"
   // or "another program", and "(process N)" when the process is known (not 0).
   static std::string holderText(long process, bool game);
+  // What is said of a data folder this game does not hold, by why (another game holds
+  // it, another program does, or no lock can be had of it): the refusal of a write
+  // there, and what the player is told at the first store.
+  struct NotHeldWords {
+    std::string refusal, told;
+  };
+  static NotHeldWords notHeldWords(const Hold& hold, const std::string& folder);
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
   // The data folder this game holds, when the data folder's path no longer names it (it
@@ -135,7 +139,7 @@ class StoreFiles {
   // this game holds none.
   struct Moved {
     bool removed = false;
-    std::filesystem::path now;  // where it is, when it is not removed
+    std::optional<std::filesystem::path> now;  // where it is, when that can be told
   };
   static std::optional<Moved> heldFolderMoved();
 };

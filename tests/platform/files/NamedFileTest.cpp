@@ -1,6 +1,7 @@
 // A file the user names (a screenshot) is written as a save is, through a temporary
-// file of a new name beside it, and only in place of nothing or of a regular file:
-// whatever else stands at the name, or at the name older writers used for their
+// file of a new name beside it, and only in place of nothing, an empty file or an
+// earlier file of its kind (a PNG picture): whatever else stands at the name, or comes
+// there while it is written, or stands at the name older writers used for their
 // temporary file, stays as it was.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +26,18 @@
 
 namespace fs = std::filesystem;
 using platform::files::FileError;
+using platform::files::FileKind;
 using platform::files::OpenFolder;
 
 namespace {
 
 using testsupport::fileText;
+
+// A PNG picture, told by its eight first bytes.
+const FileKind kPicture{"PNG picture", std::string("\x89PNG\r\n\x1a\n", 8)};
+std::string picture(const std::string& rest) { return kPicture.signature + rest; }
+const std::string kNotAPicture = "it is not a PNG picture: only an empty file or an earlier PNG picture is replaced";
+const std::string kSave = R"({"format": "skarnveil-store", "version": 1, "data": {"Deaths_Total": 7}})";
 
 std::vector<std::string> namesIn(const fs::path& dir) {
   std::vector<std::string> out;
@@ -43,7 +52,7 @@ class NamedFile : public ::testing::Test {
   // Why the file cannot be named, or "" when it can.
   static std::string namingSays(const fs::path& file) {
     try {
-      platform::files::NamedFile named(file);
+      platform::files::NamedFile named(file, kPicture);
     } catch (const FileError& e) {
       return e.what();
     }
@@ -52,7 +61,7 @@ class NamedFile : public ::testing::Test {
   // What naming and writing the file said, or "" when it wrote.
   static std::string writeSays(const fs::path& file, const std::string& bytes) {
     try {
-      platform::files::NamedFile(file).write(bytes);
+      platform::files::NamedFile(file, kPicture).write(bytes);
     } catch (const FileError& e) {
       return e.what();
     }
@@ -62,12 +71,17 @@ class NamedFile : public ::testing::Test {
   const fs::path& dir = folder.path;
 };
 
-// What stands at the name decides: nothing or a regular file is written; a link (to a
-// file or not), a folder, a pipe or a name without a file or folder is refused, told
-// before the work as when writing, and left as it was.
-TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
+// What stands at the name decides: nothing, an empty file or an earlier picture is
+// replaced; a save, a key file or any other file (a few bytes of a picture's start
+// too), a link (to a file or not), a folder, a pipe or a name without a file or folder
+// is refused, told before the work as when writing, and left as it was.
+TEST_F(NamedFile, OnlyNothingAnEmptyFileOrAnEarlierPictureIsReplaced) {
   std::ofstream(dir / "kept.txt") << "the player's";
-  std::ofstream(dir / "old.png") << "an old picture";
+  std::ofstream(dir / "old.png") << picture("an old picture");
+  std::ofstream(dir / "empty.png") << "";
+  std::ofstream(dir / "mySave.json") << kSave;
+  std::ofstream(dir / "keys.png") << "-----BEGIN PRIVATE KEY-----";
+  std::ofstream(dir / "start.png") << kPicture.signature.substr(0, 4);
   fs::create_symlink(dir / "kept.txt", dir / "link.png");
   fs::create_symlink(dir / "nowhere", dir / "dangling.png");
   fs::create_directory(dir / "shots");
@@ -78,6 +92,11 @@ TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
   } cases[] = {
       {dir / "new.png", ""},
       {dir / "old.png", ""},
+      {dir / "empty.png", ""},
+      {dir / "mySave.json", kNotAPicture},
+      {dir / "keys.png", kNotAPicture},
+      {dir / "start.png", kNotAPicture},
+      {dir / "kept.txt", kNotAPicture},
       {dir / "link.png", "it is a symbolic link: name the file itself"},
       {dir / "dangling.png", "it is a symbolic link: name the file itself"},
       {dir / "shots", "it is a folder"},
@@ -89,17 +108,36 @@ TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(namingSays(c.file), c.refusal) << c.file;
-    EXPECT_EQ(writeSays(c.file, "PNG"), c.refusal) << c.file;
-    if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), "PNG") << c.file;
+    EXPECT_EQ(writeSays(c.file, picture("new")), c.refusal) << c.file;
+    if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), picture("new")) << c.file;
   }
   EXPECT_EQ(fileText(dir / "kept.txt"), "the player's");
+  EXPECT_EQ(fileText(dir / "mySave.json"), kSave);
+  EXPECT_EQ(fileText(dir / "keys.png"), "-----BEGIN PRIVATE KEY-----");
+  EXPECT_EQ(fileText(dir / "start.png"), kPicture.signature.substr(0, 4));
   EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
   EXPECT_TRUE(fs::is_symlink(dir / "dangling.png"));
   EXPECT_FALSE(fs::exists(dir / "nowhere"));
   EXPECT_TRUE(fs::is_fifo(dir / "pipe.png"));
   EXPECT_TRUE(fs::is_empty(dir / "shots"));
-  EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"dangling.png", "kept.txt", "link.png", "new.png", "old.png",
-                                                    "pipe.png", "shots"}));  // no temporary file left
+  EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"dangling.png", "empty.png", "kept.txt", "keys.png", "link.png",
+                                                    "mySave.json", "new.png", "old.png", "pipe.png", "shots",
+                                                    "start.png"}));  // no temporary file left
+}
+
+// A file that came to the name after it was named is looked at as the file is written:
+// a save there is refused then as before the work.
+TEST_F(NamedFile, ASaveThatCameAfterTheNamingIsNotReplaced) {
+  const platform::files::NamedFile file(dir / "mySave.json", kPicture);
+  std::ofstream(dir / "mySave.json") << kSave;
+  try {
+    file.write(picture("new"));
+    ADD_FAILURE() << "written";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), kNotAPicture);
+  }
+  EXPECT_EQ(fileText(dir / "mySave.json"), kSave);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"mySave.json"});
 }
 
 // A link planted at the fixed name older writers used for their temporary file is
@@ -107,37 +145,76 @@ TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
 TEST_F(NamedFile, ALinkAtTheOldTemporaryNameIsLeftAlone) {
   std::ofstream(dir / "victim") << "precious";
   fs::create_symlink(dir / "victim", dir / "shot.png.tmp");
-  EXPECT_EQ(writeSays(dir / "shot.png", "PNG"), "");
-  EXPECT_EQ(fileText(dir / "shot.png"), "PNG");
+  EXPECT_EQ(writeSays(dir / "shot.png", picture("PNG")), "");
+  EXPECT_EQ(fileText(dir / "shot.png"), picture("PNG"));
   EXPECT_EQ(fileText(dir / "victim"), "precious");
   EXPECT_TRUE(fs::is_symlink(dir / "shot.png.tmp"));
 
   const fs::path back = fs::current_path();
   fs::current_path(dir);
-  const std::string said = writeSays("here.png", "here");
+  const std::string said = writeSays("here.png", picture("here"));
   fs::current_path(back);
   EXPECT_EQ(said, "");
-  EXPECT_EQ(fileText(dir / "here.png"), "here");
+  EXPECT_EQ(fileText(dir / "here.png"), picture("here"));
 }
 
 // A file replaced keeps the permissions it had: one kept to its owner stays so.
 TEST_F(NamedFile, AReplacedFileKeepsItsPermissions) {
   const fs::path file = dir / "private.png";
-  std::ofstream(file) << "old";
+  std::ofstream(file) << picture("old");
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_EQ(writeSays(file, "new"), "");
-  EXPECT_EQ(fileText(file), "new");
+  ASSERT_EQ(writeSays(file, picture("new")), "");
+  EXPECT_EQ(fileText(file), picture("new"));
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// Something put in the file's place while it was written is not replaced: the write
-// is refused then and its temporary file goes.
-TEST_F(NamedFile, WhatTakesTheNameMeanwhileStays) {
+// What comes to the name while the file is written, up to the moment of the rename
+// (a game's save renamed there as it lands, or anything else), is looked at on the
+// very file the rename would replace: what may not be replaced stays, the same file
+// byte for byte, and the write is refused with nothing left beside it; an empty file
+// or a picture is replaced. Alike whether the name held nothing or a picture before.
+TEST_F(NamedFile, WhatComesToTheNameMeanwhileIsLookedAtAsTheRenameIsMade) {
   const fs::path file = dir / "shot.png";
-  OpenFolder::beforeRename = [&](const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
-  EXPECT_EQ(writeSays(file, "PNG"), "it is a pipe, not a regular file");
-  EXPECT_TRUE(fs::is_fifo(file));
-  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"});
+  struct Case {
+    const char* what;
+    std::function<void()> put;  // at the name, just before the rename
+    std::string refusal;        // "" when it is replaced
+  } cases[] = {
+      {"a save",
+       [&] {
+         std::ofstream(dir / "landing") << kSave;
+         fs::rename(dir / "landing", file);
+       },
+       kNotAPicture},
+      {"a key file", [&] { std::ofstream(file) << "-----BEGIN PRIVATE KEY-----"; }, kNotAPicture},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "it is a pipe, not a regular file"},
+      {"a folder", [&] { fs::create_directory(file); }, "it is a folder"},
+      {"a link", [&] { fs::create_symlink(dir / "nowhere", file); }, "it is a symbolic link: name the file itself"},
+      {"an empty file", [&] { std::ofstream(file) << ""; }, ""},
+      {"a picture", [&] { std::ofstream(file) << picture("theirs"); }, ""},
+  };
+  for (const bool pictureBefore : {false, true})
+    for (const Case& c : cases) {
+      fs::remove_all(file);
+      if (pictureBefore) std::ofstream(file) << picture("before");
+      struct stat put {};
+      OpenFolder::beforeRename = [&](const fs::path&) {
+        fs::remove_all(file);
+        c.put();
+        ASSERT_EQ(::lstat(file.c_str(), &put), 0);
+      };
+      EXPECT_EQ(writeSays(file, picture("new")), c.refusal) << c.what << ", a picture before: " << pictureBefore;
+      OpenFolder::beforeRename = nullptr;
+      struct stat now {};
+      ASSERT_EQ(::lstat(file.c_str(), &now), 0) << c.what;
+      if (c.refusal.empty()) {
+        EXPECT_EQ(fileText(file), picture("new")) << c.what;
+      } else {
+        EXPECT_EQ(std::make_pair(now.st_dev, now.st_ino), std::make_pair(put.st_dev, put.st_ino)) << c.what;
+        if (std::string(c.what) == "a save") EXPECT_EQ(fileText(file), kSave);
+      }
+      EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"}) << c.what;
+    }
 }
 
 // The folder is the one named when the file was: one put in its place by the time the
@@ -146,13 +223,13 @@ TEST_F(NamedFile, WhatTakesTheNameMeanwhileStays) {
 TEST_F(NamedFile, AFolderSwappedMeanwhileIsNotWrittenThrough) {
   fs::create_directories(dir / "w/dir");
   fs::create_directories(dir / "other");
-  std::ofstream(dir / "other/s.png") << "theirs";
-  const platform::files::NamedFile file(dir / "w/dir/s.png");
+  std::ofstream(dir / "other/s.png") << picture("theirs");
+  const platform::files::NamedFile file(dir / "w/dir/s.png", kPicture);
   fs::rename(dir / "w/dir", dir / "w/named");
   fs::create_directory_symlink(dir / "other", dir / "w/dir");
-  file.write("PNG");
-  EXPECT_EQ(fileText(dir / "other/s.png"), "theirs");
-  EXPECT_EQ(fileText(dir / "w/named/s.png"), "PNG");
+  file.write(picture("PNG"));
+  EXPECT_EQ(fileText(dir / "other/s.png"), picture("theirs"));
+  EXPECT_EQ(fileText(dir / "w/named/s.png"), picture("PNG"));
   EXPECT_EQ(namesIn(dir / "other"), std::vector<std::string>{"s.png"});
 }
 
@@ -162,7 +239,7 @@ TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
   for (const std::size_t length : {250u, 255u}) {
     const std::string name = std::string(length - 4, 'n') + ".png";
     EXPECT_EQ(namingSays(dir / name), "") << length;
-    EXPECT_EQ(writeSays(dir / name, "PNG"), "") << length;
+    EXPECT_EQ(writeSays(dir / name, picture("PNG")), "") << length;
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{name}) << length;
     fs::remove(dir / name);
   }
@@ -172,7 +249,8 @@ TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
 // A write killed before its rename leaves its temporary file, which the next write of
 // the name removes. One that another running write still makes stays, and so does any
 // file of the user's that only looks like one (an old name's, a tag this program does
-// not make).
+// not make, a save's temporary file), and one that holds what a write may not replace
+// (what stood at the name, kept there as a swap was undone when that write was killed).
 TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   // Written by a child that is killed at the rename, or that waits there to be killed.
   const auto leaveTemporary = [&](const fs::path& file, bool waits) -> pid_t {
@@ -183,7 +261,7 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
         ::raise(SIGKILL);
       };
       try {
-        platform::files::NamedFile(file).write("part of a picture");
+        platform::files::NamedFile(file, kPicture).write(picture("part of a picture"));
       } catch (...) {
       }
       ::_exit(1);
@@ -193,40 +271,54 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   const auto temporaries = [&](const std::string& name) {
     std::vector<std::string> out;
     for (const std::string& n : namesIn(dir))
-      if (n.rfind(name + ".tmp-", 0) == 0) out.push_back(n);
+      if (n.rfind(name + ".", 0) == 0) out.push_back(n);
     return out;
   };
+  const auto killedWrite = [&](const fs::path& file) {
+    const pid_t killed = leaveTemporary(file, false);
+    int status = 0;
+    EXPECT_EQ(::waitpid(killed, &status, 0), killed);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    return killed;
+  };
   const fs::path shot = dir / "s.png";
-  const pid_t killed = leaveTemporary(shot, false);
-  int status = 0;
-  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  const pid_t killed = killedWrite(shot);
   const std::vector<std::string> left = temporaries("s.png");
   ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(left[0].rfind("s.png.tmp-" + std::to_string(killed) + "-", 0), 0u) << left[0];
-  EXPECT_EQ(left[0].size(), std::string("s.png.tmp-").size() + std::to_string(killed).size() + 9) << left[0];
-  EXPECT_EQ(fileText(dir / left[0]), "part of a picture");
+  EXPECT_EQ(left[0].rfind("s.png.new-" + std::to_string(killed) + "-", 0), 0u) << left[0];
+  EXPECT_EQ(left[0].size(), std::string("s.png.new-").size() + std::to_string(killed).size() + 9) << left[0];
+  EXPECT_EQ(fileText(dir / left[0]), picture("part of a picture"));
+  // What a swap undone would have left under the name of a killed write's file.
+  killedWrite(dir / "t.png");
+  const std::vector<std::string> kept = temporaries("t.png");
+  ASSERT_EQ(kept.size(), 1u);
+  std::ofstream(dir / kept[0]) << kSave;
 
   const pid_t writing = leaveTemporary(shot, true);
   ASSERT_TRUE(testsupport::waitUntil([&] { return temporaries("s.png").size() == 2; }));
-  // A look-alike of the user's: the killed write's process, a tag it did not make.
-  const std::string user = "s.png.tmp-" + std::to_string(killed) + "-0badf00d";
-  std::ofstream(dir / user) << "the user's";
-  std::ofstream(dir / "s.png.tmp") << "the user's too";
+  // Look-alikes of the user's: the killed write's process, a tag it did not make; the
+  // fixed name and the name a save's temporary file of the killed process would have.
+  const std::vector<std::string> users = {
+      "s.png.new-" + std::to_string(killed) + "-0badf00d", "s.png.tmp",
+      "s.png.tmp-" + std::to_string(killed) + "-" + left[0].substr(left[0].rfind('-') + 1)};
+  for (const std::string& user : users) std::ofstream(dir / user) << picture("the user's");
 
-  EXPECT_EQ(writeSays(shot, "PNG"), "");
-  EXPECT_EQ(fileText(shot), "PNG");
+  EXPECT_EQ(writeSays(shot, picture("PNG")), "");
+  EXPECT_EQ(fileText(shot), picture("PNG"));
   std::vector<std::string> stay = temporaries("s.png");
-  ASSERT_EQ(stay.size(), 2u);
-  EXPECT_NE(std::find(stay.begin(), stay.end(), user), stay.end());
+  ASSERT_EQ(stay.size(), 4u);
+  for (const std::string& user : users) EXPECT_EQ(fileText(dir / user), picture("the user's")) << user;
   EXPECT_EQ(std::find(stay.begin(), stay.end(), left[0]), stay.end());
-  EXPECT_EQ(fileText(dir / "s.png.tmp"), "the user's too");
 
-  // Its process gone, the waiting write's temporary file goes with the next write.
+  // Its process gone, the waiting write's temporary file goes with the next write; what
+  // a swap kept goes with none.
   ASSERT_EQ(::kill(writing, SIGKILL), 0);
+  int status = 0;
   ASSERT_EQ(::waitpid(writing, &status, 0), writing);
-  EXPECT_EQ(writeSays(shot, "PNG again"), "");
-  EXPECT_EQ(temporaries("s.png"), std::vector<std::string>{user});
+  EXPECT_EQ(writeSays(shot, picture("PNG again")), "");
+  EXPECT_EQ(temporaries("s.png").size(), 3u);
+  EXPECT_EQ(writeSays(dir / "t.png", picture("PNG")), "");
+  EXPECT_EQ(fileText(dir / kept[0]), kSave);
 }
 
 // A write killed the moment its temporary file is made, before a byte of it is written,
@@ -237,11 +329,11 @@ TEST_F(NamedFile, AWriteKilledAsItsTemporaryFileIsMadeLeavesNothingBehind) {
   ASSERT_GE(watch, 0);
   ASSERT_GE(::inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
   const fs::path shot = dir / "s.png";
-  const std::string picture(4 << 20, 'p');
+  const std::string large = picture(std::string(4 << 20, 'p'));
   for (int kill = 0; kill < 20; ++kill) {
     const pid_t child = ::fork();
     if (child == 0) {
-      platform::files::NamedFile(shot).write(picture);
+      platform::files::NamedFile(shot, kPicture).write(large);
       ::_exit(0);
     }
     // Killed as soon as the folder tells of the new file.
@@ -251,31 +343,35 @@ TEST_F(NamedFile, AWriteKilledAsItsTemporaryFileIsMadeLeavesNothingBehind) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
   }
-  EXPECT_EQ(writeSays(shot, "PNG"), "");
+  EXPECT_EQ(writeSays(shot, picture("PNG")), "");
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{"s.png"});
-  EXPECT_EQ(fileText(shot), "PNG");
+  EXPECT_EQ(fileText(shot), picture("PNG"));
   ::close(watch);
 }
 
-// The guard is asked when the file is named and again before it is written: a folder
-// it came to refuse meanwhile takes nothing.
-TEST_F(NamedFile, TheGuardIsAskedAgainWhenTheFileIsWritten) {
+// The guard is asked when the file is named and again just before the rename, once
+// the file is written: a folder it came to refuse meanwhile takes nothing.
+TEST_F(NamedFile, TheGuardIsAskedAgainJustBeforeTheRename) {
   bool refuse = false;
-  const platform::files::NamedFile file(dir / "s.png", [&](const OpenFolder&) -> std::optional<std::string> {
+  const platform::files::NamedFile file(dir / "s.png", kPicture, [&](const OpenFolder&) -> std::optional<std::string> {
     if (refuse) return "kept out";
     return std::nullopt;
   });
-  refuse = true;
+  OpenFolder::beforeRename = [&](const fs::path& temp) {
+    EXPECT_EQ(fileText(temp), picture("PNG"));
+    refuse = true;
+  };
   try {
-    file.write("PNG");
+    file.write(picture("PNG"));
     ADD_FAILURE() << "written";
   } catch (const FileError& e) {
     EXPECT_EQ(std::string(e.what()), "kept out");
   }
   EXPECT_TRUE(fs::is_empty(dir));
+  OpenFolder::beforeRename = nullptr;
   refuse = false;
-  file.write("PNG");
-  EXPECT_EQ(fileText(dir / "s.png"), "PNG");
+  file.write(picture("PNG"));
+  EXPECT_EQ(fileText(dir / "s.png"), picture("PNG"));
 }
 
 }  // namespace

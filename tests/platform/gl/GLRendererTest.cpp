@@ -12,6 +12,7 @@
 #include "platform/bitmap/Pixel.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
+#include "platform/files/NamedFile.h"
 #include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
 #include "platform/render/DrawList.h"
@@ -143,7 +144,7 @@ TEST_F(GLTest, ScreenshotFileIsTheCapturedFrame) {
   auto shot = window->captureFrame();
   ASSERT_TRUE(shot);
   const std::string path = ::testing::TempDir() + "skv-screenshot-file.png";
-  ASSERT_TRUE(window->saveScreenshot(path));
+  ASSERT_TRUE(window->saveScreenshot(platform::files::NamedFile(path, bitmap::pngFile())));
   auto file = bitmap::loadPNG(path);
   std::remove(path.c_str());
   ASSERT_TRUE(file);
@@ -334,7 +335,7 @@ TEST_F(GLTest, TextureHelpersAndVectorRasterReuse) {
   r->clearTexture(*tex);
 
   std::string path = ::testing::TempDir() + "skv_shot.png";
-  ASSERT_TRUE(window->saveScreenshot(path));
+  ASSERT_TRUE(window->saveScreenshot(platform::files::NamedFile(path, bitmap::pngFile())));
   auto back = bitmap::BitmapData::loadFromFile(path);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->width(), 64);

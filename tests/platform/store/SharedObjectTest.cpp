@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -338,8 +339,12 @@ TEST_F(SharedObjectTest, TheCopiesOfDamagedSavesStayFewOverFiftyStarts) {
   const std::vector<fs::path> damaged = copiesOf("damaged");
   ASSERT_EQ(damaged.size(), 2u);
   EXPECT_EQ(fileText(keptAs(told[0])), saved[0]);
-  EXPECT_EQ(fileText(keptAs(told[24])), saved[24]);
-  EXPECT_EQ(keptAs(told[49]), keptAs(told[24]));  // the same bytes as the 25th start's
+  // The first start's bytes again are those of the first copy; the 25th start's, whose
+  // copy went long before, take a new one.
+  EXPECT_EQ(keptAs(told[25]), keptAs(told[0]));
+  EXPECT_EQ(fileText(keptAs(told[49])), saved[24]);
+  EXPECT_EQ(std::set<fs::path>(damaged.begin(), damaged.end()),
+            (std::set<fs::path>{keptAs(told[0]), keptAs(told[49])}));
   EXPECT_EQ(told[1].find("goes"), std::string::npos) << told[1];
   EXPECT_NE(told[2].find("kept as " + keptAs(told[2]).string() + " (the older copy " + keptAs(told[1]).string() +
                          " goes: only the first copy and the newest are kept)"),
@@ -437,33 +442,62 @@ TEST_F(SharedObjectTest, ANameGivenAgainKeepsItsLastValueAndIsTold) {
   EXPECT_EQ(so->data->get("bad").getInt(), 1);
 }
 
-TEST_F(SharedObjectTest, AFolderInPlaceOfTheFileIsSetAside) {
-  fs::path file = StoreFiles::pathFor("s");
+// A folder in the file's place: one that holds something is set aside, kept whole and
+// counted as no copy of the save, so that it never pushes the first copy out; an empty
+// one holds nothing and goes. Five starts with a folder there leave only the folders
+// that held something, and the first copy of the save.
+TEST_F(SharedObjectTest, AFolderInPlaceOfTheFileIsSetAsideOrGoesWhenEmpty) {
+  const fs::path file = StoreFiles::pathFor("s");
+  const auto setAside = [&] {
+    std::vector<fs::path> out;
+    for (const fs::path& p : filesIn())
+      if (p.filename().string().rfind("s.json.corrupt-", 0) == 0) out.push_back(p);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
   fs::create_directory(file);  // present, but not readable as a file
   std::ofstream(file / "inside") << "x";
   auto so = reopen("s");
   EXPECT_EQ(so->data->size(), 0u);
-  EXPECT_EQ(logged.size(), 1u);
+  ASSERT_EQ(logged.size(), 1u);
+  ASSERT_EQ(setAside().size(), 1u);
+  EXPECT_NE(logged[0].find("kept as " + setAside()[0].string() + ", starting empty"), std::string::npos) << logged[0];
+  EXPECT_EQ(fileText(setAside()[0] / "inside"), "x");
   so->data->set("v", 2);
   EXPECT_EQ(so->flush(), 0);
   EXPECT_EQ(reopen("s")->data->get("v").getInt(), 2);
+
+  // The save's own copies, the first of them made after the folder went aside.
+  const std::string first = "not a save, the first", last = "not a save, the last";
+  for (const std::string& bytes : {first, std::string("not a save, between"), last}) {
+    std::ofstream(file) << bytes;
+    reopen("s");
+  }
+  for (int start = 0; start < 5; ++start) {
+    fs::create_directory(file);
+    logged.clear();
+    reopen("s");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], "Saved data " + file.string() +
+                             " could not be read (not a regular file); it was an empty folder, removed as it held "
+                             "nothing, starting empty");
+    EXPECT_FALSE(fs::exists(file));
+  }
+  const std::vector<fs::path> kept = setAside();
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_TRUE(fs::is_directory(kept[0]));
+  std::set<std::string> held;
+  for (const fs::path& copy : kept)
+    if (fs::is_regular_file(copy)) held.insert(fileText(copy));
+  EXPECT_EQ(held, (std::set<std::string>{first, last}));
 }
 
+// A copy takes the number after the highest of its kind: past nine digits there is no
+// name left to set a file aside under.
 TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
   fs::path file = StoreFiles::pathFor("mySave");
   std::ofstream(file) << "garbage that may still be someone's save";
-  // Take every name the file could be set aside under, for the next few seconds.
-  std::time_t now = std::time(nullptr);
-  for (int s = 0; s < 3; ++s) {
-    std::time_t t = now + s;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::string base = file.string() + ".corrupt-" + stamp;
-    std::ofstream(base) << "";
-    for (int n = 1; n < 100; ++n) std::ofstream(base + "-" + std::to_string(n)) << "";
-  }
+  std::ofstream(file.string() + ".corrupt-20240101-000000-999999999") << "";
   auto so = reopen("mySave");
   EXPECT_EQ(so->data->size(), 0u);
   ASSERT_EQ(logged.size(), 1u);

@@ -9,11 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/bitmap/PNG.h"
+#include "platform/files/NamedFile.h"
 #include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
 #include "support/OtherGame.h"
@@ -215,25 +218,31 @@ TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
   EXPECT_TRUE(fs::is_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f")));
 }
 
-// A game that takes the data folder is the only one writing there: whatever temporary
-// files of saves it finds are those of saves that never finished (a game killed while
-// it saved), whichever process made them, and go before its first read. So do those of
-// a local path's folder and of the copies kept of damaged saves; other files stay.
-TEST_F(StoreFilesTest, TheLeftoversOfEveryGameGoWhenTheFolderIsTaken) {
-  const std::string running = std::to_string(::getppid());
+// A game that takes the data folder finds the temporary files of saves that never
+// finished (a game killed while it saved): those that no running process writes go
+// before its first read, in the folder, in a folder in it (a local path's) and of the
+// copies kept of damaged saves. One a running process still writes stays: a game
+// whose data folder lies inside this one saves there. Other files stay.
+TEST_F(StoreFilesTest, TheLeftoversOfGoneGamesGoWhenTheFolderIsTaken) {
+  long pidMax = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  ASSERT_GT(pidMax, 0);
+  const std::string gone = std::to_string(pidMax), running = std::to_string(::getppid());
   fs::create_directory(dir / "local");
-  const std::vector<fs::path> leftovers = {dir / ("mySave.json.tmp-" + running + "-00000002"), dir / "other.json.tmp",
-                                           dir / ("mySave.json.damaged-0123456789abcdef.tmp-" + running + "-0000000a"),
-                                           dir / "local" / ("mySave.json.tmp-" + running + "-0badf00d")};
-  const std::vector<fs::path> others = {dir / ("notes.tmp-" + running + "-00000001"), dir / "mySave.json.tmpfile",
-                                        dir / "mySave.json.tmp-x-1", dir / "local" / "mySave.json"};
+  fs::create_directory(dir / "inner");
+  const std::vector<fs::path> leftovers = {dir / ("mySave.json.tmp-" + gone + "-00000002"), dir / "other.json.tmp",
+                                           dir / ("mySave.json.damaged-0123456789abcdef.tmp-" + gone + "-0000000a"),
+                                           dir / "local" / ("mySave.json.tmp-" + gone + "-0badf00d")};
+  const std::vector<fs::path> others = {dir / ("notes.tmp-" + gone + "-00000001"), dir / "mySave.json.tmpfile",
+                                        dir / "mySave.json.tmp-x-1", dir / "local" / "mySave.json",
+                                        dir / "inner" / ("mySave.json.tmp-" + running + "-0badf00d")};
   for (const fs::path& p : leftovers) std::ofstream(p) << "part of a save";
   for (const fs::path& p : others) std::ofstream(p) << "not a leftover";
-  fs::create_directory(dir / ("mySave.json.tmp-" + running + "-0000000f"));
+  fs::create_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f"));
   EXPECT_EQ(StoreFiles::read(dir / "mySave.json").status, StoreFiles::ReadStatus::Missing);
   for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : others) EXPECT_EQ(slurp(p), "not a leftover") << p;
-  EXPECT_TRUE(fs::is_directory(dir / ("mySave.json.tmp-" + running + "-0000000f")));
+  EXPECT_TRUE(fs::is_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f")));
 }
 
 // A second game on a data folder another game holds reads what is there and writes
@@ -341,6 +350,14 @@ TEST_F(StoreFilesTest, TheFolderHeldIsTheOneWrittenWhateverItsPathNamesLater) {
 // once it does, by whatever path it is named; the folder held, moved, is kept out as
 // well as the one its path names by then. Beside them it may go.
 TEST_F(StoreFilesTest, NoFileTheUserNamesGoesIntoTheDataFolder) {
+  const auto whyNotWritable = [](const fs::path& file) -> std::optional<std::string> {
+    try {
+      platform::files::NamedFile(file, platform::bitmap::pngFile(), StoreFiles::whyNotWritableIn);
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return std::nullopt;
+  };
   const fs::path data = dir / "data", moved = dir / "moved";
   fs::create_directories(data / "shots");
   fs::create_directory_symlink(data, dir / "link");
@@ -350,13 +367,13 @@ TEST_F(StoreFilesTest, NoFileTheUserNamesGoesIntoTheDataFolder) {
   for (const bool held : {false, true}) {
     if (held) StoreFiles::writeAtomic(data / "mySave.json", "save");  // taken by the first save
     for (const fs::path& file : {data / "mySave.json", data / "shots" / "s.png", dir / "link" / "s.png"})
-      EXPECT_EQ(StoreFiles::whyNotWritable(file).value_or(""), kept) << file;
-    EXPECT_EQ(StoreFiles::whyNotWritable(dir / "s.png").value_or(""), "");
+      EXPECT_EQ(whyNotWritable(file).value_or(""), kept) << file;
+    EXPECT_EQ(whyNotWritable(dir / "s.png").value_or(""), "");
   }
   fs::rename(data, moved);
   fs::create_directories(data);
   for (const fs::path& file : {data / "s.png", moved / "shots" / "s.png"})
-    EXPECT_EQ(StoreFiles::whyNotWritable(file).value_or(""), kept) << file;
+    EXPECT_EQ(whyNotWritable(file).value_or(""), kept) << file;
   EXPECT_EQ(slurp(moved / "mySave.json"), "save");
 }
 
@@ -411,6 +428,7 @@ TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
 TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {
   fs::path f = dir / "s.json";
   fs::create_directory(f);  // present but not readable as a file
+  std::ofstream(f / "inside") << "x";
   auto r = StoreFiles::read(f);
   EXPECT_EQ(r.status, StoreFiles::ReadStatus::Unreadable);
   EXPECT_FALSE(r.error.empty());

@@ -1,0 +1,67 @@
+// The copies kept beside a file of the store, in its folder: set aside unread
+// ("<name>.corrupt-<date>-<time>[-<n>]", the system's time in UTC) or kept as it was
+// read before values were put right ("<name>.damaged-<hash of the bytes>[-<n>]"). Of
+// each kind only the first copy made, most likely the progress from before the damage,
+// and the newest stay, and the same bytes are kept once, whichever kind keeps them.
+// Which came first is told by the number each copy takes, one past the highest of its
+// kind there (none for the first), never by a clock, which may have been ahead when a
+// copy was made; among copies of older builds, which bear no number, by their time.
+// Only regular files are copies: a folder or a link set aside in the file's place is
+// kept, never counted, and never removed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files/OpenFolder.h"
+#include "platform/store/StoreFiles.h"
+
+namespace platform::store {
+
+class KeptCopies {
+ public:
+  KeptCopies(const files::OpenFolder& folder, std::filesystem::path file);
+
+  // StoreFiles::setAside in the folder.
+  std::optional<StoreFiles::KeptCopy> setAside() const;
+  // StoreFiles::keepCopy in the folder.
+  std::optional<StoreFiles::KeptCopy> keep(const std::string& bytes) const;
+
+  // The most a copy's number may be: nine digits.
+  static constexpr long kMostNumber = 999999999;
+
+ private:
+  enum class Kind { SetAside, Damaged };
+  // A name of the kind in the folder, and what orders it.
+  struct Copy {
+    std::string name;
+    long number = 0;
+    std::string stamp;         // set aside: the time its name gives
+    std::string hash;          // damaged: the hash of its bytes
+    std::int64_t written = 0;  // ns
+    bool regular = false;
+    bool operator<(const Copy& o) const;
+  };
+  // The name's copy of the kind, or none for a name that is not one.
+  std::optional<Copy> copyNamed(const std::string& name, Kind kind) const;
+  // Every name of the kind (copies, and what else was set aside), the first made first.
+  std::vector<Copy> namesOf(Kind kind) const;
+  // The number the next copy of the kind takes; none past the most.
+  std::optional<long> nextNumber(Kind kind) const;
+  // The name of a copy of either kind that holds the same bytes as the file of the name
+  // does, or as `bytes`, when given.
+  std::optional<std::string> holdingTheSame(const std::string& name, const std::string* bytes) const;
+  // The copy of the name, with the copies of its kind removed but the first and it.
+  StoreFiles::KeptCopy keptAs(const std::string& name, Kind kind) const;
+  // The path of a name in the folder, as the file's is written.
+  std::filesystem::path pathOf(const std::string& name) const;
+
+  const files::OpenFolder& folder_;
+  std::filesystem::path file_;
+  std::string name_;
+};
+
+}  // namespace platform::store
