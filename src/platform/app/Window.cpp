@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,12 @@ void pinGLDriver() {
 }
 
 // The work area of a display (less the desktop's panels); false when it cannot be told.
-bool workAreaOf(int display, SDL_Rect& area) {
-  area = SDL_Rect{0, 0, 0, 0};
-  return SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0;
+bool workAreaOf(int display, WindowPlacement::Rect& area) {
+  SDL_Rect r{0, 0, 0, 0};
+  area = {};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
+  area = {r.x, r.y, r.w, r.h};
+  return true;
 }
 }  // namespace
 
@@ -62,15 +66,18 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   stage_->addChild(root_);
   bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
   if (app_->videoAvailable() && wantGL) {
-    Uint32 flags = SDL_WINDOW_OPENGL;
+    // Shown with its first frame: by then it has the size, place and mode it is to have.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (attrs.borderless) flags |= SDL_WINDOW_BORDERLESS;
-    if (attrs.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (attrs.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     if (attrs.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (attrs.maximized) flags |= SDL_WINDOW_MAXIMIZED;
     if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
-    if (attrs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The offscreen driver's buffer keeps the size it was made at: the window's own,
+    // taken full screen once it is made.
+    const bool fullAtOnce = attrs.fullscreen && !native::offscreenVideo();
+    if (fullAtOnce) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Depth with stencil comes packed in 32 bits a pixel; alone, 16 bits take half.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.context.depth ? (attrs.context.stencil ? 24 : 16) : 0);
@@ -114,7 +121,8 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
       if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
       _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
-      noteFrame();
+      placedHidden_ = {x_, y_, width_, height_};
+      placeOpening();
       realSize(width_, height_);
       stage_->resizeTo(width_, height_);
     } else {
@@ -126,6 +134,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   }
   if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
+  if (sdlWindow_ && attrs.fullscreen && !_fullscreen) setFullscreen(true);
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
   stage_->fullScreenWidth = static_cast<unsigned>(displayWidth());
   stage_->fullScreenHeight = static_cast<unsigned>(displayHeight());
@@ -140,6 +149,7 @@ Window::~Window() {
     // SDL takes a window that another program destroyed for shown still, and would wait
     // for ever to see it hidden: it hears of it first.
     if (native::destroyedFromOutside(sdlWindow_)) SDL_PumpEvents();
+    const native::PointerKept kept(sdlWindow_);
     SDL_DestroyWindow(sdlWindow_);
   }
 }
@@ -178,10 +188,11 @@ bool Window::roomOnDisplay(int& width, int& height) const {
     height = fh;
     return true;
   }
-  SDL_Rect area{};
+  Rect area;
   if (!workArea(area)) return false;
-  width = area.w - frame_.left - frame_.right;
-  height = area.h - frame_.top - frame_.bottom;
+  const Rect room = placement_.room(area);
+  width = room.width;
+  height = room.height;
   return true;
 }
 
@@ -190,92 +201,81 @@ void Window::openingSize(int& w, int& h) const {
   // A window asked for at no place opens on the first display.
   const SDL_Point at{attributes_.x.value_or(0), attributes_.y.value_or(0)};
   const int display = attributes_.x || attributes_.y ? std::max(SDL_GetPointDisplayIndex(&at), 0) : 0;
-  SDL_Rect area;
+  Rect area;
   if (!workAreaOf(display, area)) return;
-  w = std::min(w, area.w);
-  h = std::min(h, area.h);
+  w = std::min(w, area.width);
+  h = std::min(h, area.height);
+}
+
+void Window::placeOpening() {
+  if (native::offscreenVideo()) return;
+  if (_fullscreen) {
+    native::fullScreenOnceShown(sdlWindow_);
+    return;
+  }
+  WindowPlacement::Frame f;
+  if (native::frameToCome(sdlWindow_, f.top, f.left, f.bottom, f.right)) placement_.noteFrame(f);
+  Rect area;
+  // A window asked for at a place opens there.
+  if (attributes_.x || attributes_.y || !workArea(area)) return;
+  placeAt(placement_.opening(area, width_, height_));
 }
 
 bool Window::noteFrame() {
   if (!sdlWindow_ || _fullscreen) return false;
-  Frame f;
+  WindowPlacement::Frame f;
   if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
-  // Nothing yet is no news: a frame being put back after full screen reads as none.
-  if (f == Frame{}) return false;
-  const bool changed = f != frame_;
-  frame_ = f;
-  return changed;
+  return placement_.noteFrame(f);
 }
 
-bool Window::inArea(const SDL_Rect& area, int x, int y, int w, int h) const {
-  const auto [top, left, bottom, right] = frame_;
-  return x - left >= area.x && y - top >= area.y && x + w + right <= area.x + area.w &&
-         y + h + bottom <= area.y + area.h;
-}
-
-void Window::middleOf(const SDL_Rect& area, int w, int h, int& x, int& y) const {
-  const auto [top, left, bottom, right] = frame_;
-  x = area.x + std::max(0, area.w - (w + left + right)) / 2 + left;
-  y = area.y + std::max(0, area.h - (h + top + bottom)) / 2 + top;
-}
-
-void Window::placeAt(int x, int y, int w, int h) {
-  if (native::unmanaged(sdlWindow_)) {
-    native::place(sdlWindow_, x, y, w, h);
+void Window::placeAt(const Rect& r) {
+  if (!shown_) {
+    // A window manager puts its frame's corner where the window stands as it shows.
+    placedHidden_ = r;
+    const WindowPlacement::Frame& f = placement_.frame();
+    native::place(sdlWindow_, r.x - f.left, r.y - f.top, r.width, r.height);
     return;
   }
-  int nowX = 0, nowY = 0;
-  insidePlace(nowX, nowY);
-  SDL_SetWindowSize(sdlWindow_, w, h);
+  if (native::unmanaged(sdlWindow_)) {
+    native::place(sdlWindow_, r.x, r.y, r.width, r.height);
+    return;
+  }
+  const Rect now = inside();
+  SDL_SetWindowSize(sdlWindow_, r.width, r.height);
   // A window manager that has not told its frame yet would take the place for the
   // frame's: the window stays where it is unless it goes elsewhere.
-  if (x != nowX || y != nowY) SDL_SetWindowPosition(sdlWindow_, x, y);
+  if (r.x != now.x || r.y != now.y) SDL_SetWindowPosition(sdlWindow_, r.x, r.y);
 }
 
-void Window::insidePlace(int& x, int& y) const {
-  if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
+WindowPlacement::Rect Window::inside() const {
+  if (!shown_) return placedHidden_;
+  Rect r{0, 0, width_, height_};
+  if (!native::windowPlace(sdlWindow_, r.x, r.y)) SDL_GetWindowPosition(sdlWindow_, &r.x, &r.y);
+  return r;
 }
 
 void Window::frameSeen() {
-  SDL_Rect area{};
+  Rect area;
   if (!sdlWindow_ || _fullscreen || !workArea(area)) return;
-  int x = 0, y = 0;
-  insidePlace(x, y);
-  if (!centred_ && inArea(area, x, y, width_, height_)) return;
-  centred_ = false;
-  middleOf(area, width_, height_, x, y);
-  placeAt(x, y, width_, height_);
+  if (const std::optional<Rect> to = placement_.afterFrameSeen(area, inside())) placeAt(*to);
 }
 
 void Window::sizeOnDisplay(int w, int h) {
   // The window manager may have told its frame since the window last changed.
   noteFrame();
-  SDL_Rect area{};
+  Rect area;
   if (_fullscreen || !workArea(area)) {
     SDL_SetWindowSize(sdlWindow_, w, h);
     return;
   }
-  const SDL_Rect from = sizedFrom();
-  int nx = from.x + (from.w - w) / 2, ny = from.y + (from.h - h) / 2, mx = 0, my = 0;
-  middleOf(area, w, h, mx, my);
-  if (!inArea(area, from.x, from.y, from.w, from.h) || !inArea(area, nx, ny, w, h)) {
-    nx = mx;
-    ny = my;
-  }
-  // Sized anew in the middle, as far as its frame is known: once the frame is seen, it
-  // goes to the middle frame and all. A window that keeps its size stays where it is.
-  centred_ = (w != from.w || h != from.h) && nx == mx && ny == my;
-  placeAt(nx, ny, w, h);
+  placeAt(placement_.sized(area, placement_.sizedFrom(inside()), w, h));
 }
 
-SDL_Rect Window::sizedFrom() {
-  // Just back from full screen, a window manager puts the window back in its own time.
-  const bool back = backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0;
-  backFromFullscreen_ = false;
-  if (back) return SDL_Rect{windowedX_, windowedY_, windowedW_, windowedH_};
-  SDL_Rect from{0, 0, width_, height_};
-  insidePlace(from.x, from.y);
-  return from;
+void Window::showOnce() {
+  if (shown_ || !sdlWindow_ || attributes_.hidden) return;
+  const native::PointerKept kept(sdlWindow_);
+  SDL_ShowWindow(sdlWindow_);
+  shown_ = true;
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
@@ -339,33 +339,25 @@ void Window::resize(int w, int h) {
 void Window::setFullscreen(bool on) {
   // Kept whether or not a window manager acts now: one may end later, and the
   // window then goes back to this place itself.
-  if (sdlWindow_ && on && !_fullscreen) {
-    insidePlace(windowedX_, windowedY_);
-    windowedW_ = width_;
-    windowedH_ = height_;
-  }
+  if (sdlWindow_ && on && !_fullscreen) placement_.enterFullScreen(inside());
   bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
       return;
     }
   }
+  bool changed = _fullscreen != on;
+  _fullscreen = on;
   if (placeSelf) {
     // No window manager carries the request out: cover the display, or go
     // back to the windowed place and size.
-    if (on) {
-      coverDisplay();
-    } else if (windowedW_ > 0 && windowedH_ > 0) {
-      const SDL_Rect b = displayBounds();
-      int px = windowedX_ >= 0 ? windowedX_ : b.x + (b.w - windowedW_) / 2;
-      int py = windowedY_ >= 0 ? windowedY_ : b.y + (b.h - windowedH_) / 2;
-      native::place(sdlWindow_, px, py, windowedW_, windowedH_);
-    }
+    if (on) coverDisplay();
+    else if (const std::optional<Rect> back = placement_.windowedOn(displayBounds())) placeAt(*back);
   }
-  bool changed = _fullscreen != on;
-  backFromFullscreen_ = changed && !on;
-  _fullscreen = on;
+  placement_.settled();
+  if (changed && !on) placement_.leaveFullScreen();
   stage_->setDisplayStateFromWindow(on ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
   if (changed && on) onFullscreen.dispatch();
   if (sdlWindow_) {
@@ -380,17 +372,17 @@ int Window::displayIndex() const {
   return idx < 0 ? 0 : idx;
 }
 
-SDL_Rect Window::displayBounds() const {
+WindowPlacement::Rect Window::displayBounds() const {
   SDL_Rect b{0, 0, 0, 0};
   SDL_GetDisplayBounds(displayIndex(), &b);
-  return b;
+  return {b.x, b.y, b.w, b.h};
 }
 
-bool Window::workArea(SDL_Rect& area) const { return workAreaOf(displayIndex(), area); }
+bool Window::workArea(Rect& area) const { return workAreaOf(displayIndex(), area); }
 
 void Window::coverDisplay() {
-  const SDL_Rect b = displayBounds();
-  native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+  const Rect b = displayBounds();
+  native::place(sdlWindow_, b.x, b.y, b.width, b.height);
 }
 
 void Window::followRealSize() {
@@ -408,14 +400,15 @@ void Window::followRealSize() {
 }
 
 bool Window::coversDisplay(int w, int h) const {
-  const SDL_Rect b = displayBounds();
-  return b.w <= 0 || b.h <= 0 || (w == b.w && h == b.h);
+  const Rect b = displayBounds();
+  return b.width <= 0 || b.height <= 0 || (w == b.width && h == b.height);
 }
 
 void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != StageDisplayState::NORMAL); }
 
 void Window::maximize() {
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     SDL_MaximizeWindow(sdlWindow_);
   } else if (!_maximized) {
     _maximized = true;
@@ -426,6 +419,7 @@ void Window::maximize() {
 
 void Window::restore() {
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     SDL_RestoreWindow(sdlWindow_);
   } else if (_maximized || _minimized) {
     _maximized = _minimized = false;
@@ -435,6 +429,7 @@ void Window::restore() {
 
 void Window::minimize() {
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     SDL_MinimizeWindow(sdlWindow_);
   } else if (!_minimized) {
     _minimized = true;
@@ -446,7 +441,10 @@ void Window::close() {
   if (closed_) return;
   closed_ = true;
   onClose.dispatch();
-  if (sdlWindow_) SDL_HideWindow(sdlWindow_);
+  if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
+    SDL_HideWindow(sdlWindow_);
+  }
   app_->quit(ProgramEnd::kDone);
 }
 
@@ -454,7 +452,7 @@ void Window::handleWindowEvent(const void* ev) {
   const auto& e = *static_cast<const SDL_Event*>(ev);
   if (e.type != SDL_WINDOWEVENT || !sdlWindow_ || e.window.windowID != SDL_GetWindowID(sdlWindow_)) return;
   // The engine sizes a window back from full screen at once, or not at all.
-  backFromFullscreen_ = false;
+  placement_.settled();
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: {
@@ -478,7 +476,7 @@ void Window::handleWindowEvent(const void* ev) {
       x_ = e.window.data1;
       y_ = e.window.data2;
       if (noteFrame()) frameSeen();
-      native::notePointer(sdlWindow_);
+      native::tellPointerPlace(sdlWindow_);
       onMove.dispatch(x_, y_);
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -503,6 +501,7 @@ void Window::handleWindowEvent(const void* ev) {
 
 void Window::render() {
   if (!renderer_ || !sdlWindow_) return;
+  showOnce();
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   // The stage follows the window's real size before each picture.
   followRealSize();
@@ -522,6 +521,7 @@ void Window::render() {
 namespace platform::app {
 
 void Window::renderToRead(int& dw, int& dh) {
+  showOnce();
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   followRealSize();
   pixelSize(dw, dh);

@@ -115,7 +115,7 @@ std::unordered_map<std::string_view, Rule> namedRules() {
       "Key_Counter_2_Visible",
       "Track_Needs_To_Change",
       "First_Time_Playing",
-      "Fullscreen",
+      FULL_SCREEN,
       "Secret_1_Unlocked",
       "Secret_2_Unlocked",
       "Game_Over_Occurred",
@@ -236,6 +236,14 @@ bool SavedProgress::acceptable(const std::string& name, const Dynamic& value) {
     }
   }
   return true;
+}
+
+std::optional<bool> SavedProgress::savedFullScreen() {
+  auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+  if (!store->data || !store->data.exists(FULL_SCREEN)) return std::nullopt;
+  const Dynamic choice = store->data->get(FULL_SCREEN);
+  if (!choice.isBool()) return std::nullopt;
+  return choice.getBool();
 }
 
 Dynamic SavedProgress::startingValue(const std::string& name) {
