@@ -18,7 +18,8 @@ WindowPlacement::Rect WindowPlacement::room(const Rect& area) const {
 
 bool WindowPlacement::fits(const Rect& area, const Rect& inside) const {
   const auto [top, left, bottom, right] = frame_;
-  return inside.x - left >= area.x && inside.y - top >= area.y && inside.x + inside.width + right <= area.x + area.width &&
+  return inside.x - left >= area.x && inside.y - top >= area.y &&
+         inside.x + inside.width + right <= area.x + area.width &&
          inside.y + inside.height + bottom <= area.y + area.height;
 }
 

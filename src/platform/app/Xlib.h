@@ -24,7 +24,6 @@ struct Xlib {
   Status (*sendEvent)(Display*, ::Window, Bool, long, XEvent*) = nullptr;
   int (*flush)(Display*) = nullptr;
   int (*warpPointer)(Display*, ::Window, ::Window, int, int, unsigned, unsigned, int, int) = nullptr;
-  int (*eventsQueued)(Display*, int) = nullptr;
   int (*changeProperty)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
