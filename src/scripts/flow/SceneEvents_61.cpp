@@ -59,9 +59,9 @@ constexpr Resend RESENDS[] = {
 void SceneEvents_61::init() {
   platform::SteamWrap::init(SKV_STORE_APP_ID);
   after(100, [this] { _customEvent_steam_achievements(); });
-  // The mode the save holds, which the load applies: the window opened in it, and the
-  // start never shows another. Without one, the data's.
-  setFullScreen(SavedProgress::savedFullScreen().value_or(isTrue(FULL_SCREEN)));
+  // The mode the save holds, which the load applies, where the window opened in it: the
+  // start never shows another. Otherwise the data's.
+  setFullScreen(SavedProgress::takeOpeningMode().value_or(isTrue(FULL_SCREEN)));
   after(50, [this] { load(); });
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });
