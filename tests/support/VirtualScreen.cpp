@@ -247,6 +247,15 @@ ScreenPicture VirtualScreen::picture(ScreenRect area) const {
   return out;
 }
 
+ScreenPoint VirtualScreen::pointer() const {
+  Window root = 0, child = 0;
+  ScreenPoint at;
+  int wx = 0, wy = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &at.x, &at.y, &wx, &wy, &mask);
+  return at;
+}
+
 void VirtualScreen::movePointer(ScreenPoint to) const {
   using namespace std::chrono_literals;
   Window root = 0, child = 0;

@@ -64,6 +64,8 @@ class VirtualScreen {
   // What the area shows (the whole screen when it is empty); empty when it cannot be read.
   ScreenPicture picture(ScreenRect area = {}) const;
 
+  // Where the server's pointer is on the screen.
+  ScreenPoint pointer() const;
   // Moves the pointer there, then, after it rested a moment, presses and releases the
   // left button, as a person's hand does; a touch screen, a tablet or a quick flick
   // press `rest` = 12 ms after the move.

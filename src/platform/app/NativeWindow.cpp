@@ -140,13 +140,15 @@ bool windowPlace(SDL_Window* window, int& x, int& y) {
   return xlib().translateCoordinates(d, w, a.root, 0, 0, &x, &y, &child);
 }
 
-void place(SDL_Window* window, int x, int y, int width, int height) {
+bool place(SDL_Window* window, int x, int y, int width, int height) {
   Display* d = nullptr;
   ::Window w = 0;
-  if (width <= 0 || height <= 0 || !x11(window, d, w)) return;
+  if (!x11(window, d, w)) return false;
+  if (width <= 0 || height <= 0) return true;
   xlib().moveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
   xlib().sync(d, False);
   tellPointerPlace(window);
+  return true;
 }
 
 void tellPointerPlace(SDL_Window* window) {

@@ -27,8 +27,8 @@ bool unmanaged(SDL_Window* window);
 // when it cannot tell.
 bool windowPlace(SDL_Window* window, int& x, int& y);
 // Moves and sizes the system window directly, waits until the server did, and tells SDL
-// where the pointer now is in it (tellPointerPlace).
-void place(SDL_Window* window, int x, int y, int width, int height);
+// where the pointer now is in it (tellPointerPlace); false on another driver than X11's.
+bool place(SDL_Window* window, int x, int y, int width, int height);
 // Tells SDL where the pointer is in the window now, as a motion there does. SDL learns
 // it from the pointer's motions alone, and gives a press the place of the last one: in
 // a window that moved under a pointer at rest, a press would be taken at the pointer's

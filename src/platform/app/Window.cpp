@@ -122,7 +122,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
       _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
       placedHidden_ = {x_, y_, width_, height_};
-      placeOpening();
+      placeOpening(w, h);
       realSize(width_, height_);
       stage_->resizeTo(width_, height_);
     } else {
@@ -207,18 +207,27 @@ void Window::openingSize(int& w, int& h) const {
   h = std::min(h, area.height);
 }
 
-void Window::placeOpening() {
+void Window::placeOpening(int w, int h) {
   if (native::offscreenVideo()) return;
-  if (_fullscreen) {
-    native::fullScreenOnceShown(sdlWindow_);
-    return;
-  }
   WindowPlacement::Frame f;
   if (native::frameToCome(sdlWindow_, f.top, f.left, f.bottom, f.right)) placement_.noteFrame(f);
   Rect area;
   // A window asked for at a place opens there.
-  if (attributes_.x || attributes_.y || !workArea(area)) return;
-  placeAt(placement_.opening(area, width_, height_));
+  const bool placed = !attributes_.x && !attributes_.y && workArea(area);
+  if (!_fullscreen) {
+    if (placed) placeAt(placement_.opening(area, width_, height_));
+    return;
+  }
+  // Full screen from the first, and windowed where it goes when it leaves full screen:
+  // a window manager puts it back where it stood before it showed.
+  const Rect windowed = placed ? placement_.opening(area, w, h) : Rect{x_, y_, w, h};
+  placement_.enterFullScreen(windowed);
+  if (native::unmanaged(sdlWindow_)) {
+    coverDisplay();
+    return;
+  }
+  placeAt(windowed);
+  native::fullScreenOnceShown(sdlWindow_);
 }
 
 bool Window::noteFrame() {
@@ -229,22 +238,14 @@ bool Window::noteFrame() {
 }
 
 void Window::placeAt(const Rect& r) {
-  if (!shown_) {
-    // A window manager puts its frame's corner where the window stands as it shows.
-    placedHidden_ = r;
-    const WindowPlacement::Frame& f = placement_.frame();
-    native::place(sdlWindow_, r.x - f.left, r.y - f.top, r.width, r.height);
-    return;
-  }
-  if (native::unmanaged(sdlWindow_)) {
-    native::place(sdlWindow_, r.x, r.y, r.width, r.height);
-    return;
-  }
-  const Rect now = inside();
+  if (!shown_) placedHidden_ = r;
+  // Without a window manager the window stands where it is put; a manager puts its
+  // frame's corner there, as it does a window it has not shown yet. One that has not
+  // told its frame yet takes the window for its frame until it does (frameSeen).
+  const WindowPlacement::Frame f = native::unmanaged(sdlWindow_) ? WindowPlacement::Frame{} : placement_.frame();
+  if (native::place(sdlWindow_, r.x - f.left, r.y - f.top, r.width, r.height)) return;
   SDL_SetWindowSize(sdlWindow_, r.width, r.height);
-  // A window manager that has not told its frame yet would take the place for the
-  // frame's: the window stays where it is unless it goes elsewhere.
-  if (r.x != now.x || r.y != now.y) SDL_SetWindowPosition(sdlWindow_, r.x, r.y);
+  SDL_SetWindowPosition(sdlWindow_, r.x, r.y);
 }
 
 WindowPlacement::Rect Window::inside() const {

@@ -137,7 +137,7 @@ class Window {
   // the work area of the screen it opens on (the game's size may be wider than a small
   // screen), frame and all where the window manager tells its frame in advance.
   void openingSize(int& w, int& h) const;
-  void placeOpening();
+  void placeOpening(int w, int h);
   // The engine sizes the windowed window (WindowPlacement::sized).
   void sizeOnDisplay(int w, int h);
   // The window manager's frame is seen for the first time (or anew).
