@@ -54,6 +54,8 @@ class VirtualScreen {
 
   // The viewable top-level window that the process shows, or of the title; 0 when none.
   WindowId windowOf(pid_t pid) const;
+  // The window the process made, shown or not; 0 when none.
+  WindowId windowMadeBy(pid_t pid) const;
   WindowId windowTitled(const std::string& title) const;
   // The inside of the window in screen pixels, and the window manager's frame around
   // it (the window itself without one).
