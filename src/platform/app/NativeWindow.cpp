@@ -155,7 +155,9 @@ void tellPointerPlace(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;
   XWindowAttributes a;
-  if (!attributesOf(window, d, w, a)) return;
+  // A window not shown has no pointer in it: SDL would take it for the window the pointer
+  // is in, and put the pointer back there as it shows the window.
+  if (!attributesOf(window, d, w, a) || a.map_state != IsViewable) return;
   XEvent motion{};
   XMotionEvent& m = motion.xmotion;
   // False for a pointer on another screen.

@@ -1,9 +1,7 @@
 #include "platform/app/Window.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <epoxy/gl.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,23 +26,6 @@ namespace platform::app {
 using display::StageDisplayState;
 
 namespace {
-// Keeps the GL driver modules loaded for the rest of the process: a window
-// made again later does not pay for loading them twice, and leak checkers
-// can still name the driver's one-time allocations at exit.
-void pinGLDriver() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  dl_iterate_phdr(
-      [](struct dl_phdr_info* info, size_t, void*) -> int {
-        const char* n = info->dlpi_name;
-        if (n && (std::strstr(n, "/dri/") || std::strstr(n, "libLLVM") || std::strstr(n, "libgallium")))
-          dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
-
 // The work area of a display (less the desktop's panels); false when it cannot be told.
 bool workAreaOf(int display, WindowPlacement::Rect& area) {
   SDL_Rect r{0, 0, 0, 0};
@@ -64,80 +45,58 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   root_ = std::make_shared<display::Sprite>();
   root_->name = "root1";
   stage_->addChild(root_);
-  bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
-  if (app_->videoAvailable() && wantGL) {
-    // Shown with its first frame: by then it has the size, place and mode it is to have.
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (attrs.borderless) flags |= SDL_WINDOW_BORDERLESS;
-    if (attrs.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (attrs.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    if (attrs.maximized) flags |= SDL_WINDOW_MAXIMIZED;
-    if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
-    // The offscreen driver's buffer keeps the size it was made at: the window's own,
-    // taken full screen once it is made.
-    const bool fullAtOnce = attrs.fullscreen && !native::offscreenVideo();
-    if (fullAtOnce) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Depth with stencil comes packed in 32 bits a pixel; alone, 16 bits take half.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.context.depth ? (attrs.context.stencil ? 24 : 16) : 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.context.stencil ? 8 : 0);
-    int bits = attrs.context.colorDepth >= 32 ? 8 : 5;
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.context.antialiasing > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.context.antialiasing > 0 ? attrs.context.antialiasing : 0);
-    int px = attrs.x ? *attrs.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    int py = attrs.y ? *attrs.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    int w = attrs.width, h = attrs.height;
-    openingSize(w, h);
-    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
-    if (!sdlWindow_ && attrs.context.antialiasing > 0) {
-      // No multisampled visual: go on without antialiasing.
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-      sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
-    }
-    if (sdlWindow_) {
-      XErrors::watch(native::connectionOf(sdlWindow_));
-      glContext_ = SDL_GL_CreateContext(sdlWindow_);
-      if (glContext_) {
-        pinGLDriver();
-        SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-        SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
-        renderer_ = std::make_unique<gl::Renderer>();
-        if (!gl::Renderer::available()) {
-          renderer_.reset();
-          noPicture_ = "the graphics driver cannot run the game's shaders";
-        }
-      } else {
-        noPicture_ = std::string("no GL context (") + SDL_GetError() + ")";
-        trace(2, "No GL context: " + std::string(SDL_GetError()));
-      }
-      SDL_GetWindowSize(sdlWindow_, &width_, &height_);
-      SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
-      int dw = 0, dh = 0;
-      SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
-      if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
-      _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
-      placedHidden_ = {x_, y_, width_, height_};
-      placeOpening(w, h);
-      realSize(width_, height_);
-      stage_->resizeTo(width_, height_);
-    } else {
-      noPicture_ = SDL_GetError();
-      trace(2, "No window: " + std::string(SDL_GetError()));
-    }
-  } else if (wantGL) {
-    noPicture_ = "no video driver could start";
-  }
+  const bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
+  if (app_->videoAvailable() && wantGL) openSystemWindow(attrs);
+  else if (wantGL) noPicture_ = "no video driver could start";
   if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
   if (sdlWindow_ && attrs.fullscreen && !_fullscreen) setFullscreen(true);
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
   stage_->fullScreenWidth = static_cast<unsigned>(displayWidth());
   stage_->fullScreenHeight = static_cast<unsigned>(displayHeight());
+}
+
+void Window::openSystemWindow(const WindowAttributes& attrs) {
+  // Shown with its first frame: by then it has the size, place and mode it is to have.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (attrs.borderless) flags |= SDL_WINDOW_BORDERLESS;
+  if (attrs.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (attrs.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (attrs.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
+  // The offscreen driver's buffer keeps the size it was made at: the window's own,
+  // taken full screen once it is made.
+  if (attrs.fullscreen && !native::offscreenVideo()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  askForContext(attrs.context);
+  const int px = attrs.x ? *attrs.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int py = attrs.y ? *attrs.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  int w = attrs.width, h = attrs.height;
+  openingSize(w, h);
+  sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
+  if (!sdlWindow_ && attrs.context.antialiasing > 0) {
+    // No multisampled visual: go on without antialiasing.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
+  }
+  if (!sdlWindow_) {
+    noPicture_ = SDL_GetError();
+    trace(2, "No window: " + std::string(SDL_GetError()));
+    return;
+  }
+  XErrors::watch(native::connectionOf(sdlWindow_));
+  makeContext(attrs.context.vsync);
+  SDL_GetWindowSize(sdlWindow_, &width_, &height_);
+  SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+  if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
+  _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+  placedHidden_ = {x_, y_, width_, height_};
+  placeOpening(w, h);
+  realSize(width_, height_);
+  stage_->resizeTo(width_, height_);
 }
 
 Window::~Window() {

@@ -113,6 +113,10 @@ class Window {
   friend class Application;
   Window(Application* app, const WindowAttributes& attrs);
   using Rect = WindowPlacement::Rect;
+  // The system's window, made hidden, with its GL context (WindowContext.cpp).
+  void openSystemWindow(const WindowAttributes& attrs);
+  static void askForContext(const ContextAttributes& context);
+  void makeContext(bool vsync);
   void applyStageDisplayState(display::StageDisplayState s);
   void sizeChanged(int w, int h);
   // Shown once, before the first frame is drawn, where it is not to stay hidden.

@@ -2,12 +2,12 @@
 // area, the window manager's frame and the window's inside. The frame is openbox's:
 // 20 pixels of title above, 5 below, 1 at each side (a 1281 x 720 inside stands in a
 // frame of 1283 x 745).
-#include "platform/app/WindowPlacement.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
+
+#include "platform/app/WindowPlacement.h"
 
 namespace {
 
@@ -83,10 +83,10 @@ TEST(WindowPlacement, FitsFrameAndAll) {
   const WindowPlacement p = placed(kOpenbox);
   const Rect area{0, 0, 1280, 800};
   EXPECT_TRUE(p.fits(area, {1, 20, 1278, 775}));
-  EXPECT_FALSE(p.fits(area, {0, 20, 1278, 775}));   // the left side off the screen
-  EXPECT_FALSE(p.fits(area, {1, 19, 1278, 775}));   // the title
-  EXPECT_FALSE(p.fits(area, {1, 20, 1279, 775}));   // the right side
-  EXPECT_FALSE(p.fits(area, {1, 20, 1278, 776}));   // the bottom edge
+  EXPECT_FALSE(p.fits(area, {0, 20, 1278, 775}));  // the left side off the screen
+  EXPECT_FALSE(p.fits(area, {1, 19, 1278, 775}));  // the title
+  EXPECT_FALSE(p.fits(area, {1, 20, 1279, 775}));  // the right side
+  EXPECT_FALSE(p.fits(area, {1, 20, 1278, 776}));  // the bottom edge
 }
 
 TEST(WindowPlacement, AFrameIsNewsOnlyWhenItChanges) {
