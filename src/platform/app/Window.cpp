@@ -197,7 +197,14 @@ bool Window::noteFrame() {
 }
 
 void Window::placeAt(const Rect& r) {
+  const Rect now = inside();
   if (!shown_) placedHidden_ = r;
+  // A shown window that stays where it is is only sized: a window manager that has not
+  // told its frame yet would take its place for the frame's.
+  if (shown_ && r.x == now.x && r.y == now.y) {
+    SDL_SetWindowSize(sdlWindow_, r.width, r.height);
+    return;
+  }
   // Without a window manager the window stands where it is put; a manager puts its
   // frame's corner there, as it does a window it has not shown yet. One that has not
   // told its frame yet takes the window for its frame until it does (frameSeen).
