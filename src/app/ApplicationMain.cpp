@@ -25,6 +25,7 @@
 #include "runtime/Trace.h"
 #include "scripts/Scripts.h"
 #include "scripts/flow/DirectStart.h"
+#include "scripts/flow/SavedProgress.h"
 #include "scripts/support/SaveNotice.h"
 #include "zorbyne/behavior/BehaviorClasses.h"
 #include "zorbyne/behavior/Script.h"
@@ -180,6 +181,14 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
   return a;
 }
 
+void ApplicationMain::opensInTheSavedMode(platform::app::WindowAttributes& attributes) {
+  // The start-up applies the mode the player last chose; the window opens in it, so that
+  // no other shows first. Without a save that holds one, the configuration's.
+  if (const std::optional<bool> full = scripts::flow::SavedProgress::savedFullScreen())
+    Config::startInFullScreen = *full;
+  attributes.fullscreen = Config::startInFullScreen;
+}
+
 int ApplicationMain::create(const runtime::MapRef& config) {
   // The screenshot's folder is the one named at the start, whatever its name is by the end.
   const std::shared_ptr<const platform::files::NamedFile> shot = openScreenshot();
@@ -197,6 +206,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     platform::app::WindowAttributes attributes = windowAttributes(config);
     // Headless without a picture to take needs no GL at all.
     if (options.headless && options.screenshot.empty()) attributes.context.type = "null";
+    if (!options.headless) opensInTheSavedMode(attributes);
     window = app->createWindow(attributes);
   }
   // A game nobody can see would run on unseen: say why, as any start-up error.

@@ -87,6 +87,8 @@ class ApplicationMain {
 
   // The window attributes of this game, with the record's fields applied on top.
   static platform::app::WindowAttributes windowAttributes(const runtime::MapRef& config);
+  // The window of a run that shows one opens full screen or not as the save holds it.
+  static void opensInTheSavedMode(platform::app::WindowAttributes& attributes);
   // Takes the program down in order: the game (its scene, its scripts, the engine),
   // the window, the sound, the store, SDL. Every way out of a run comes here, from
   // the platform loop's return or from the error path, never from inside a frame.

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -470,6 +471,60 @@ TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
                        "Error: --scene 999999: the game has no scene 999999\n"));
   EXPECT_FALSE(fs::exists(run.save()));
 }
+
+// With the box up, the game waits for it to be closed; what else can end it then. The
+// box's own connection cut (xkill of the box) closes the box as its button does: -1,
+// and nothing said of a lost connection, which was not the game's. The game's connection
+// cut (xkill of its window) or the server gone: the game ends at once with its 4, said
+// once, and the box goes with it.
+enum class BoxFault { BoxCut, GameCut, ServerEnded };
+
+struct BoxFaultCase {
+  BoxFault fault;
+  bool windowManager;
+  const char* name;
+};
+
+void PrintTo(const BoxFaultCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxUp : public ::testing::TestWithParam<BoxFaultCase> {};
+
+TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
+  const BoxFaultCase c = GetParam();
+  VirtualScreen screen(kFitWidth, kFitHeight, c.windowManager);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  const std::string display = screen.name();
+  const std::string told =
+      "Could not load scene: 999999\n"
+      "Error: --scene 999999: the game has no scene 999999\n";
+  switch (c.fault) {
+    case BoxFault::BoxCut: screen.killClientOf(box); break;
+    // Its window has not shown yet: the error came before its first frame.
+    case BoxFault::GameCut: screen.killClientOf(screen.windowMadeBy(run.pid())); break;
+    case BoxFault::ServerEnded: screen.endServer(SIGTERM); break;
+  }
+  if (c.fault == BoxFault::BoxCut) EXPECT_TRUE(endsWith(run, 255, told));
+  else
+    EXPECT_TRUE(
+        endsWith(run, kLostCode, told + "The connection to the X server " + display + " was lost. The game ends.\n"));
+  for (pid_t child : testsupport::childrenOf(run.pid())) ADD_FAILURE() << "the box's process " << child << " stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ErrorBoxUp,
+                         ::testing::Values(BoxFaultCase{BoxFault::BoxCut, false, "BoxCut"},
+                                           BoxFaultCase{BoxFault::BoxCut, true, "BoxCutManaged"},
+                                           BoxFaultCase{BoxFault::GameCut, false, "GameCut"},
+                                           BoxFaultCase{BoxFault::GameCut, true, "GameCutManaged"},
+                                           BoxFaultCase{BoxFault::ServerEnded, false, "ServerEnded"},
+                                           BoxFaultCase{BoxFault::ServerEnded, true, "ServerEndedManaged"}),
+                         [](const ::testing::TestParamInfo<BoxFaultCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- no window to play in ----
 

@@ -141,11 +141,20 @@ bool VirtualScreen::startWindowManager() {
   return true;
 }
 
+namespace {
+bool madeBy(Display* d, Window w, pid_t pid) {
+  const auto owner = property(d, w, "_NET_WM_PID", XA_CARDINAL);
+  return !owner.empty() && owner[0] == static_cast<unsigned long>(pid);
+}
+}  // namespace
+
 VirtualScreen::WindowId VirtualScreen::windowOf(pid_t pid) const {
-  return findBelow(display_, DefaultRootWindow(display_), [&](Window w) {
-    const auto owner = property(display_, w, "_NET_WM_PID", XA_CARDINAL);
-    return !owner.empty() && owner[0] == static_cast<unsigned long>(pid) && viewable(display_, w);
-  });
+  return findBelow(display_, DefaultRootWindow(display_),
+                   [&](Window w) { return madeBy(display_, w, pid) && viewable(display_, w); });
+}
+
+VirtualScreen::WindowId VirtualScreen::windowMadeBy(pid_t pid) const {
+  return findBelow(display_, DefaultRootWindow(display_), [&](Window w) { return madeBy(display_, w, pid); });
 }
 
 VirtualScreen::WindowId VirtualScreen::windowTitled(const std::string& title) const {
@@ -245,6 +254,15 @@ ScreenPicture VirtualScreen::picture(ScreenRect area) const {
   }
   XDestroyImage(image);
   return out;
+}
+
+ScreenPoint VirtualScreen::pointer() const {
+  Window root = 0, child = 0;
+  ScreenPoint at;
+  int wx = 0, wy = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &at.x, &at.y, &wx, &wy, &mask);
+  return at;
 }
 
 void VirtualScreen::movePointer(ScreenPoint to) const {

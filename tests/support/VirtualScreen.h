@@ -54,6 +54,8 @@ class VirtualScreen {
 
   // The viewable top-level window that the process shows, or of the title; 0 when none.
   WindowId windowOf(pid_t pid) const;
+  // The window the process made, shown or not; 0 when none.
+  WindowId windowMadeBy(pid_t pid) const;
   WindowId windowTitled(const std::string& title) const;
   // The inside of the window in screen pixels, and the window manager's frame around
   // it (the window itself without one).
@@ -64,6 +66,8 @@ class VirtualScreen {
   // What the area shows (the whole screen when it is empty); empty when it cannot be read.
   ScreenPicture picture(ScreenRect area = {}) const;
 
+  // Where the server's pointer is on the screen.
+  ScreenPoint pointer() const;
   // Moves the pointer there, then, after it rested a moment, presses and releases the
   // left button, as a person's hand does; a touch screen, a tablet or a quick flick
   // press `rest` = 12 ms after the move.

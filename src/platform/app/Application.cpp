@@ -40,8 +40,17 @@ void showSdlBox(const std::string& title, const std::string& text) {
   Application* app = gCurrent.load();
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
   auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent); };
-  // From a child that ends with the game, with whatever SDL forks for the box.
-  if (!BoxProcess::run(show)) show();
+  // From a child that ends with the game, with whatever SDL forks for the box; the game
+  // ends at once should its own connection to the X server be lost meanwhile (xkill of
+  // its window, the server gone).
+  const BoxProcess::Watch connection{XErrors::watchedConnection(), XErrors::connectionClosed};
+  const bool shown = BoxProcess::run(
+      [&] {
+        XErrors::inBoxProcess();
+        show();
+      },
+      connection);
+  if (!shown) show();
 }
 
 Application::MessageBoxFn gMessageBox = showSdlBox;

@@ -1,5 +1,6 @@
 #include "platform/app/BoxProcess.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +34,30 @@ void endWithTheProgram(pid_t program) {
 
 }  // namespace
 
-bool BoxProcess::run(const std::function<void()>& show) {
+namespace {
+
+// Waits for the child; meanwhile, a watched descriptor that the other end closes is
+// told at once.
+void waitFor(pid_t child, const BoxProcess::Watch& watch) {
+  int status = 0;
+  if (watch.descriptor < 0) {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return;
+  }
+  constexpr int kLookMs = 100;
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child || (ended < 0 && errno != EINTR)) return;
+    // Only the other end's closing: what there is to read stays for its reader.
+    pollfd p{watch.descriptor, POLLRDHUP, 0};
+    if (poll(&p, 1, kLookMs) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) && watch.closed) watch.closed();
+  }
+}
+
+}  // namespace
+
+bool BoxProcess::run(const std::function<void()>& show, const Watch& watch) {
   const pid_t program = getpid();
   const pid_t child = fork();
   if (child < 0) return false;
@@ -45,9 +69,7 @@ bool BoxProcess::run(const std::function<void()>& show) {
   }
   // Also from this side, so that the group stands before anything is forked in it.
   setpgid(child, child);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  waitFor(child, watch);
   return true;
 }
 

@@ -9,9 +9,17 @@ namespace platform::app {
 // program dies (however it dies, SIGKILL too), and then ends the whole group.
 class BoxProcess {
  public:
-  // Runs `show` in the child and waits until it returns there. False when no child
-  // could be made: the caller shows the box itself then.
-  static bool run(const std::function<void()>& show);
+  // A descriptor that the program watches while it waits (its X connection, which
+  // nothing reads while the box is up), and what it does when the other end closes it.
+  struct Watch {
+    int descriptor = -1;
+    std::function<void()> closed;
+  };
+  // Runs `show` in the child and waits until it returns there, or the program ends of
+  // what `watch` does. False when no child could be made: the caller shows the box
+  // itself then.
+  static bool run(const std::function<void()>& show, const Watch& watch);
+  static bool run(const std::function<void()>& show) { return run(show, Watch{}); }
 };
 
 }  // namespace platform::app

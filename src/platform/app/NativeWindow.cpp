@@ -5,7 +5,11 @@
 #include <X11/Xatom.h>
 #include <epoxy/egl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "platform/app/Xlib.h"
 
@@ -41,19 +45,32 @@ auto refusalsExpected(Display* d, Requests&& requests) {
   return result;
 }
 
-// The window a window's property names; 0 when it names none or cannot be read.
-::Window namedWindow(Display* d, ::Window of, Atom property) {
+// The 32-bit items of a window's property of that type; none when it has none.
+std::vector<unsigned long> itemsOf(Display* d, ::Window of, Atom property, Atom kind) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  ::Window named = 0;
-  if (xlib().getWindowProperty(d, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+  std::vector<unsigned long> items;
+  if (xlib().getWindowProperty(d, of, property, 0, 1024, False, kind, &type, &format, &count, &after, &data) ==
           Success &&
-      data && type == XA_WINDOW && format == 32 && count > 0)
-    named = *reinterpret_cast<const ::Window*>(data);
+      data && type == kind && format == 32) {
+    const auto* first = reinterpret_cast<const unsigned long*>(data);
+    items.assign(first, first + count);
+  }
   if (data) xlib().freeData(data);
-  return named;
+  return items;
+}
+
+std::vector<unsigned long> atomsOf(Display* d, ::Window of, Atom property) { return itemsOf(d, of, property, XA_ATOM); }
+std::vector<unsigned long> cardinalsOf(Display* d, ::Window of, Atom property) {
+  return itemsOf(d, of, property, XA_CARDINAL);
+}
+
+// The window a window's property names; 0 when it names none or cannot be read.
+::Window namedWindow(Display* d, ::Window of, Atom property) {
+  const std::vector<unsigned long> named = itemsOf(d, of, property, XA_WINDOW);
+  return named.empty() ? 0 : named.front();
 }
 
 // The window's record on the X server.
@@ -123,20 +140,24 @@ bool windowPlace(SDL_Window* window, int& x, int& y) {
   return xlib().translateCoordinates(d, w, a.root, 0, 0, &x, &y, &child);
 }
 
-void place(SDL_Window* window, int x, int y, int width, int height) {
+bool place(SDL_Window* window, int x, int y, int width, int height) {
   Display* d = nullptr;
   ::Window w = 0;
-  if (width <= 0 || height <= 0 || !x11(window, d, w)) return;
+  if (!x11(window, d, w)) return false;
+  if (width <= 0 || height <= 0) return true;
   xlib().moveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
   xlib().sync(d, False);
-  notePointer(window);
+  tellPointerPlace(window);
+  return true;
 }
 
-void notePointer(SDL_Window* window) {
+void tellPointerPlace(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;
   XWindowAttributes a;
-  if (!attributesOf(window, d, w, a)) return;
+  // A window not shown has no pointer in it: SDL would take it for the window the pointer
+  // is in, and put the pointer back there as it shows the window.
+  if (!attributesOf(window, d, w, a) || a.map_state != IsViewable) return;
   XEvent motion{};
   XMotionEvent& m = motion.xmotion;
   // False for a pointer on another screen.
@@ -152,6 +173,78 @@ void notePointer(SDL_Window* window) {
   // Through the server, so that it comes after the events of the move that SDL has still
   // to read.
   xlib().sendEvent(d, w, False, NoEventMask, &motion);
+  xlib().flush(d);
+}
+
+namespace {
+// Where the pointer is on the screen of that root window; false on another screen.
+bool pointerOn(Display* d, ::Window root, int& x, int& y) {
+  ::Window at = 0, child = 0;
+  int inX = 0, inY = 0;
+  unsigned state = 0;
+  return xlib().queryPointer(d, root, &at, &child, &x, &y, &inX, &inY, &state) && at == root;
+}
+}  // namespace
+
+PointerKept::PointerKept(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a) || !pointerOn(d, a.root, x_, y_)) return;
+  display_ = d;
+  root_ = a.root;
+}
+
+PointerKept::~PointerKept() {
+  int x = 0, y = 0;
+  if (!display_ || !pointerOn(display_, root_, x, y) || (x == x_ && y == y_)) return;
+  xlib().warpPointer(display_, None, root_, 0, 0, 0, 0, x_, y_);
+  xlib().flush(display_);
+}
+
+bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& right) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a) || unmanaged(window)) return false;
+  const Atom request = xlib().internAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  const Atom extents = xlib().internAtom(d, "_NET_FRAME_EXTENTS", False);
+  const std::vector<unsigned long> supported = atomsOf(d, a.root, xlib().internAtom(d, "_NET_SUPPORTED", False));
+  if (std::find(supported.begin(), supported.end(), request) == supported.end()) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = request;
+  e.xclient.format = 32;
+  xlib().sendEvent(d, a.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  xlib().flush(d);
+  // A manager that answers does at once; one busy elsewhere is not waited for long.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  for (;;) {
+    const std::vector<unsigned long> sides = cardinalsOf(d, w, extents);
+    if (sides.size() == 4) {
+      left = static_cast<int>(sides[0]);
+      right = static_cast<int>(sides[1]);
+      top = static_cast<int>(sides[2]);
+      bottom = static_cast<int>(sides[3]);
+      return true;
+    }
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+void fullScreenOnceShown(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return;
+  const Atom state = xlib().internAtom(d, "_NET_WM_STATE", False);
+  std::vector<unsigned long> states = atomsOf(d, w, state);
+  const Atom full = xlib().internAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  if (std::find(states.begin(), states.end(), full) != states.end()) return;
+  states.push_back(full);
+  xlib().changeProperty(d, w, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
   xlib().flush(d);
 }
 

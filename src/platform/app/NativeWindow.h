@@ -27,13 +27,37 @@ bool unmanaged(SDL_Window* window);
 // when it cannot tell.
 bool windowPlace(SDL_Window* window, int& x, int& y);
 // Moves and sizes the system window directly, waits until the server did, and tells SDL
-// where the pointer now is in it (notePointer).
-void place(SDL_Window* window, int x, int y, int width, int height);
+// where the pointer now is in it (tellPointerPlace); false on another driver than X11's.
+bool place(SDL_Window* window, int x, int y, int width, int height);
 // Tells SDL where the pointer is in the window now, as a motion there does. SDL learns
 // it from the pointer's motions alone, and gives a press the place of the last one: in
 // a window that moved under a pointer at rest, a press would be taken at the pointer's
 // old place in it until the pointer moves.
-void notePointer(SDL_Window* window);
+void tellPointerPlace(SDL_Window* window);
+// SDL puts the pointer back where it last saw it in the window as it changes the
+// window's mode, shows, hides, minimizes or destroys it (a warp there, relative to where
+// the window then stands): after the window moved, or with a full-screen window just
+// made, that place is stale. While one lives, the pointer stays where the player has
+// it: where SDL moved it, it goes straight back.
+class PointerKept {
+ public:
+  explicit PointerKept(SDL_Window* window);
+  ~PointerKept();
+  PointerKept(const PointerKept&) = delete;
+  PointerKept& operator=(const PointerKept&) = delete;
+
+ private:
+  _XDisplay* display_ = nullptr;
+  unsigned long root_ = 0;
+  int x_ = 0, y_ = 0;
+};
+// Asks the window manager what frame it will put around the window, before the window
+// is shown, and waits a moment for the answer (its sides); false without a manager, or
+// with one that does not tell.
+bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& right);
+// Marks the window, not yet shown, as full screen for a window manager, which then
+// shows it so from the first (SDL asks only once the window shows).
+void fullScreenOnceShown(SDL_Window* window);
 // The X connection the window was made on; null on other drivers.
 _XDisplay* connectionOf(SDL_Window* window);
 // Whether another program destroyed the window; if so, it is marked as unmapped among

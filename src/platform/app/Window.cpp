@@ -1,13 +1,12 @@
 #include "platform/app/Window.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <epoxy/gl.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,27 +25,13 @@ namespace platform::app {
 using display::StageDisplayState;
 
 namespace {
-// Keeps the GL driver modules loaded for the rest of the process: a window
-// made again later does not pay for loading them twice, and leak checkers
-// can still name the driver's one-time allocations at exit.
-void pinGLDriver() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  dl_iterate_phdr(
-      [](struct dl_phdr_info* info, size_t, void*) -> int {
-        const char* n = info->dlpi_name;
-        if (n && (std::strstr(n, "/dri/") || std::strstr(n, "libLLVM") || std::strstr(n, "libgallium")))
-          dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
-
 // The work area of a display (less the desktop's panels); false when it cannot be told.
-bool workAreaOf(int display, SDL_Rect& area) {
-  area = SDL_Rect{0, 0, 0, 0};
-  return SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0;
+bool workAreaOf(int display, WindowPlacement::Rect& area) {
+  SDL_Rect r{0, 0, 0, 0};
+  area = {};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
+  area = {r.x, r.y, r.w, r.h};
+  return true;
 }
 }  // namespace
 
@@ -59,75 +44,58 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   root_ = std::make_shared<display::Sprite>();
   root_->name = "root1";
   stage_->addChild(root_);
-  bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
-  if (app_->videoAvailable() && wantGL) {
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (attrs.borderless) flags |= SDL_WINDOW_BORDERLESS;
-    if (attrs.hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (attrs.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (attrs.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    if (attrs.maximized) flags |= SDL_WINDOW_MAXIMIZED;
-    if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
-    if (attrs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Depth with stencil comes packed in 32 bits a pixel; alone, 16 bits take half.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.context.depth ? (attrs.context.stencil ? 24 : 16) : 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.context.stencil ? 8 : 0);
-    int bits = attrs.context.colorDepth >= 32 ? 8 : 5;
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.context.antialiasing > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.context.antialiasing > 0 ? attrs.context.antialiasing : 0);
-    int px = attrs.x ? *attrs.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    int py = attrs.y ? *attrs.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    int w = attrs.width, h = attrs.height;
-    openingSize(w, h);
-    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
-    if (!sdlWindow_ && attrs.context.antialiasing > 0) {
-      // No multisampled visual: go on without antialiasing.
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-      sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
-    }
-    if (sdlWindow_) {
-      XErrors::watch(native::connectionOf(sdlWindow_));
-      glContext_ = SDL_GL_CreateContext(sdlWindow_);
-      if (glContext_) {
-        pinGLDriver();
-        SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-        SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
-        renderer_ = std::make_unique<gl::Renderer>();
-        if (!gl::Renderer::available()) {
-          renderer_.reset();
-          noPicture_ = "the graphics driver cannot run the game's shaders";
-        }
-      } else {
-        noPicture_ = std::string("no GL context (") + SDL_GetError() + ")";
-        trace(2, "No GL context: " + std::string(SDL_GetError()));
-      }
-      SDL_GetWindowSize(sdlWindow_, &width_, &height_);
-      SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
-      int dw = 0, dh = 0;
-      SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
-      if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
-      _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
-      noteFrame();
-      realSize(width_, height_);
-      stage_->resizeTo(width_, height_);
-    } else {
-      noPicture_ = SDL_GetError();
-      trace(2, "No window: " + std::string(SDL_GetError()));
-    }
-  } else if (wantGL) {
-    noPicture_ = "no video driver could start";
-  }
+  const bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
+  if (app_->videoAvailable() && wantGL) openSystemWindow(attrs);
+  else if (wantGL) noPicture_ = "no video driver could start";
   if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
+  if (sdlWindow_ && attrs.fullscreen && !_fullscreen) setFullscreen(true);
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
   stage_->fullScreenWidth = static_cast<unsigned>(displayWidth());
   stage_->fullScreenHeight = static_cast<unsigned>(displayHeight());
+}
+
+void Window::openSystemWindow(const WindowAttributes& attrs) {
+  // Shown with its first frame: by then it has the size, place and mode it is to have.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (attrs.borderless) flags |= SDL_WINDOW_BORDERLESS;
+  if (attrs.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (attrs.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (attrs.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
+  // The offscreen driver's buffer keeps the size it was made at: the window's own,
+  // taken full screen once it is made.
+  if (attrs.fullscreen && !native::offscreenVideo()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  askForContext(attrs.context);
+  const int px = attrs.x ? *attrs.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int py = attrs.y ? *attrs.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  int w = attrs.width, h = attrs.height;
+  openingSize(w, h);
+  sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
+  if (!sdlWindow_ && attrs.context.antialiasing > 0) {
+    // No multisampled visual: go on without antialiasing.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
+  }
+  if (!sdlWindow_) {
+    noPicture_ = SDL_GetError();
+    trace(2, "No window: " + std::string(SDL_GetError()));
+    return;
+  }
+  XErrors::watch(native::connectionOf(sdlWindow_));
+  makeContext(attrs.context.vsync);
+  SDL_GetWindowSize(sdlWindow_, &width_, &height_);
+  SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+  if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
+  _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+  placedHidden_ = {x_, y_, width_, height_};
+  placeOpening(w, h);
+  realSize(width_, height_);
+  stage_->resizeTo(width_, height_);
 }
 
 Window::~Window() {
@@ -139,6 +107,7 @@ Window::~Window() {
     // SDL takes a window that another program destroyed for shown still, and would wait
     // for ever to see it hidden: it hears of it first.
     if (native::destroyedFromOutside(sdlWindow_)) SDL_PumpEvents();
+    const native::PointerKept kept(sdlWindow_);
     SDL_DestroyWindow(sdlWindow_);
   }
 }
@@ -177,10 +146,11 @@ bool Window::roomOnDisplay(int& width, int& height) const {
     height = fh;
     return true;
   }
-  SDL_Rect area{};
+  Rect area;
   if (!workArea(area)) return false;
-  width = area.w - frame_.left - frame_.right;
-  height = area.h - frame_.top - frame_.bottom;
+  const Rect room = placement_.room(area);
+  width = room.width;
+  height = room.height;
   return true;
 }
 
@@ -189,92 +159,89 @@ void Window::openingSize(int& w, int& h) const {
   // A window asked for at no place opens on the first display.
   const SDL_Point at{attributes_.x.value_or(0), attributes_.y.value_or(0)};
   const int display = attributes_.x || attributes_.y ? std::max(SDL_GetPointDisplayIndex(&at), 0) : 0;
-  SDL_Rect area;
+  Rect area;
   if (!workAreaOf(display, area)) return;
-  w = std::min(w, area.w);
-  h = std::min(h, area.h);
+  w = std::min(w, area.width);
+  h = std::min(h, area.height);
+}
+
+void Window::placeOpening(int w, int h) {
+  if (native::offscreenVideo()) return;
+  WindowPlacement::Frame f;
+  if (native::frameToCome(sdlWindow_, f.top, f.left, f.bottom, f.right)) placement_.noteFrame(f);
+  Rect area;
+  // A window asked for at a place opens there.
+  const bool placed = !attributes_.x && !attributes_.y && workArea(area);
+  if (!_fullscreen) {
+    if (placed) placeAt(placement_.opening(area, width_, height_));
+    return;
+  }
+  // Full screen from the first, and windowed where it goes when it leaves full screen:
+  // a window manager puts it back where it stood before it showed.
+  const Rect windowed = placed ? placement_.opening(area, w, h) : Rect{x_, y_, w, h};
+  placement_.enterFullScreen(windowed);
+  if (native::unmanaged(sdlWindow_)) {
+    coverDisplay();
+    return;
+  }
+  placeAt(windowed);
+  native::fullScreenOnceShown(sdlWindow_);
 }
 
 bool Window::noteFrame() {
   if (!sdlWindow_ || _fullscreen) return false;
-  Frame f;
+  WindowPlacement::Frame f;
   if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
-  // Nothing yet is no news: a frame being put back after full screen reads as none.
-  if (f == Frame{}) return false;
-  const bool changed = f != frame_;
-  frame_ = f;
-  return changed;
+  return placement_.noteFrame(f);
 }
 
-bool Window::inArea(const SDL_Rect& area, int x, int y, int w, int h) const {
-  const auto [top, left, bottom, right] = frame_;
-  return x - left >= area.x && y - top >= area.y && x + w + right <= area.x + area.w &&
-         y + h + bottom <= area.y + area.h;
-}
-
-void Window::middleOf(const SDL_Rect& area, int w, int h, int& x, int& y) const {
-  const auto [top, left, bottom, right] = frame_;
-  x = area.x + std::max(0, area.w - (w + left + right)) / 2 + left;
-  y = area.y + std::max(0, area.h - (h + top + bottom)) / 2 + top;
-}
-
-void Window::placeAt(int x, int y, int w, int h) {
-  if (native::unmanaged(sdlWindow_)) {
-    native::place(sdlWindow_, x, y, w, h);
+void Window::placeAt(const Rect& r) {
+  const Rect now = inside();
+  if (!shown_) placedHidden_ = r;
+  // A shown window that stays where it is is only sized: a window manager that has not
+  // told its frame yet would take its place for the frame's.
+  if (shown_ && r.x == now.x && r.y == now.y) {
+    SDL_SetWindowSize(sdlWindow_, r.width, r.height);
     return;
   }
-  int nowX = 0, nowY = 0;
-  insidePlace(nowX, nowY);
-  SDL_SetWindowSize(sdlWindow_, w, h);
-  // A window manager that has not told its frame yet would take the place for the
-  // frame's: the window stays where it is unless it goes elsewhere.
-  if (x != nowX || y != nowY) SDL_SetWindowPosition(sdlWindow_, x, y);
+  // Without a window manager the window stands where it is put; a manager puts its
+  // frame's corner there, as it does a window it has not shown yet. One that has not
+  // told its frame yet takes the window for its frame until it does (frameSeen).
+  const WindowPlacement::Frame f = native::unmanaged(sdlWindow_) ? WindowPlacement::Frame{} : placement_.frame();
+  if (native::place(sdlWindow_, r.x - f.left, r.y - f.top, r.width, r.height)) return;
+  SDL_SetWindowSize(sdlWindow_, r.width, r.height);
+  SDL_SetWindowPosition(sdlWindow_, r.x, r.y);
 }
 
-void Window::insidePlace(int& x, int& y) const {
-  if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
+WindowPlacement::Rect Window::inside() const {
+  if (!shown_) return placedHidden_;
+  Rect r{0, 0, width_, height_};
+  if (!native::windowPlace(sdlWindow_, r.x, r.y)) SDL_GetWindowPosition(sdlWindow_, &r.x, &r.y);
+  return r;
 }
 
 void Window::frameSeen() {
-  SDL_Rect area{};
+  Rect area;
   if (!sdlWindow_ || _fullscreen || !workArea(area)) return;
-  int x = 0, y = 0;
-  insidePlace(x, y);
-  if (!centred_ && inArea(area, x, y, width_, height_)) return;
-  centred_ = false;
-  middleOf(area, width_, height_, x, y);
-  placeAt(x, y, width_, height_);
+  if (const std::optional<Rect> to = placement_.afterFrameSeen(area, inside())) placeAt(*to);
 }
 
 void Window::sizeOnDisplay(int w, int h) {
   // The window manager may have told its frame since the window last changed.
   noteFrame();
-  SDL_Rect area{};
+  Rect area;
   if (_fullscreen || !workArea(area)) {
     SDL_SetWindowSize(sdlWindow_, w, h);
     return;
   }
-  const SDL_Rect from = sizedFrom();
-  int nx = from.x + (from.w - w) / 2, ny = from.y + (from.h - h) / 2, mx = 0, my = 0;
-  middleOf(area, w, h, mx, my);
-  if (!inArea(area, from.x, from.y, from.w, from.h) || !inArea(area, nx, ny, w, h)) {
-    nx = mx;
-    ny = my;
-  }
-  // Sized anew in the middle, as far as its frame is known: once the frame is seen, it
-  // goes to the middle frame and all. A window that keeps its size stays where it is.
-  centred_ = (w != from.w || h != from.h) && nx == mx && ny == my;
-  placeAt(nx, ny, w, h);
+  placeAt(placement_.sized(area, placement_.sizedFrom(inside()), w, h));
 }
 
-SDL_Rect Window::sizedFrom() {
-  // Just back from full screen, a window manager puts the window back in its own time.
-  const bool back = backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0;
-  backFromFullscreen_ = false;
-  if (back) return SDL_Rect{windowedX_, windowedY_, windowedW_, windowedH_};
-  SDL_Rect from{0, 0, width_, height_};
-  insidePlace(from.x, from.y);
-  return from;
+void Window::showOnce() {
+  if (shown_ || !sdlWindow_ || attributes_.hidden) return;
+  const native::PointerKept kept(sdlWindow_);
+  SDL_ShowWindow(sdlWindow_);
+  shown_ = true;
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
@@ -338,33 +305,25 @@ void Window::resize(int w, int h) {
 void Window::setFullscreen(bool on) {
   // Kept whether or not a window manager acts now: one may end later, and the
   // window then goes back to this place itself.
-  if (sdlWindow_ && on && !_fullscreen) {
-    insidePlace(windowedX_, windowedY_);
-    windowedW_ = width_;
-    windowedH_ = height_;
-  }
+  if (sdlWindow_ && on && !_fullscreen) placement_.enterFullScreen(inside());
   bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
       return;
     }
   }
+  bool changed = _fullscreen != on;
+  _fullscreen = on;
   if (placeSelf) {
     // No window manager carries the request out: cover the display, or go
     // back to the windowed place and size.
-    if (on) {
-      coverDisplay();
-    } else if (windowedW_ > 0 && windowedH_ > 0) {
-      const SDL_Rect b = displayBounds();
-      int px = windowedX_ >= 0 ? windowedX_ : b.x + (b.w - windowedW_) / 2;
-      int py = windowedY_ >= 0 ? windowedY_ : b.y + (b.h - windowedH_) / 2;
-      native::place(sdlWindow_, px, py, windowedW_, windowedH_);
-    }
+    if (on) coverDisplay();
+    else if (const std::optional<Rect> back = placement_.windowedOn(displayBounds())) placeAt(*back);
   }
-  bool changed = _fullscreen != on;
-  backFromFullscreen_ = changed && !on;
-  _fullscreen = on;
+  placement_.settled();
+  if (changed && !on) placement_.leaveFullScreen();
   stage_->setDisplayStateFromWindow(on ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
   if (changed && on) onFullscreen.dispatch();
   if (sdlWindow_) {
@@ -379,17 +338,17 @@ int Window::displayIndex() const {
   return idx < 0 ? 0 : idx;
 }
 
-SDL_Rect Window::displayBounds() const {
+WindowPlacement::Rect Window::displayBounds() const {
   SDL_Rect b{0, 0, 0, 0};
   SDL_GetDisplayBounds(displayIndex(), &b);
-  return b;
+  return {b.x, b.y, b.w, b.h};
 }
 
-bool Window::workArea(SDL_Rect& area) const { return workAreaOf(displayIndex(), area); }
+bool Window::workArea(Rect& area) const { return workAreaOf(displayIndex(), area); }
 
 void Window::coverDisplay() {
-  const SDL_Rect b = displayBounds();
-  native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+  const Rect b = displayBounds();
+  native::place(sdlWindow_, b.x, b.y, b.width, b.height);
 }
 
 void Window::followRealSize() {
@@ -407,14 +366,15 @@ void Window::followRealSize() {
 }
 
 bool Window::coversDisplay(int w, int h) const {
-  const SDL_Rect b = displayBounds();
-  return b.w <= 0 || b.h <= 0 || (w == b.w && h == b.h);
+  const Rect b = displayBounds();
+  return b.width <= 0 || b.height <= 0 || (w == b.width && h == b.height);
 }
 
 void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != StageDisplayState::NORMAL); }
 
 void Window::maximize() {
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     SDL_MaximizeWindow(sdlWindow_);
   } else if (!_maximized) {
     _maximized = true;
@@ -425,6 +385,7 @@ void Window::maximize() {
 
 void Window::restore() {
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     SDL_RestoreWindow(sdlWindow_);
   } else if (_maximized || _minimized) {
     _maximized = _minimized = false;
@@ -434,6 +395,7 @@ void Window::restore() {
 
 void Window::minimize() {
   if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
     SDL_MinimizeWindow(sdlWindow_);
   } else if (!_minimized) {
     _minimized = true;
@@ -445,7 +407,10 @@ void Window::close() {
   if (closed_) return;
   closed_ = true;
   onClose.dispatch();
-  if (sdlWindow_) SDL_HideWindow(sdlWindow_);
+  if (sdlWindow_) {
+    const native::PointerKept kept(sdlWindow_);
+    SDL_HideWindow(sdlWindow_);
+  }
   app_->quit(ProgramEnd::kDone);
 }
 
@@ -453,7 +418,7 @@ void Window::handleWindowEvent(const void* ev) {
   const auto& e = *static_cast<const SDL_Event*>(ev);
   if (e.type != SDL_WINDOWEVENT || !sdlWindow_ || e.window.windowID != SDL_GetWindowID(sdlWindow_)) return;
   // The engine sizes a window back from full screen at once, or not at all.
-  backFromFullscreen_ = false;
+  placement_.settled();
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: {
@@ -477,7 +442,7 @@ void Window::handleWindowEvent(const void* ev) {
       x_ = e.window.data1;
       y_ = e.window.data2;
       if (noteFrame()) frameSeen();
-      native::notePointer(sdlWindow_);
+      native::tellPointerPlace(sdlWindow_);
       onMove.dispatch(x_, y_);
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -502,6 +467,7 @@ void Window::handleWindowEvent(const void* ev) {
 
 void Window::render() {
   if (!renderer_ || !sdlWindow_) return;
+  showOnce();
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   // The stage follows the window's real size before each picture.
   followRealSize();
@@ -521,6 +487,7 @@ void Window::render() {
 namespace platform::app {
 
 void Window::renderToRead(int& dw, int& dh) {
+  showOnce();
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   followRealSize();
   pixelSize(dw, dh);

@@ -4,11 +4,11 @@
 
 #include "platform/Signal.h"
 #include "platform/app/WindowAttributes.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 struct SDL_Window;
-struct SDL_Rect;
 
 namespace platform::gl {
 class Renderer;
@@ -25,7 +25,9 @@ namespace platform::app {
 class Application;
 
 // One window with its stage and renderer. Without SDL video (the null
-// renderer) the window is virtual: requests take effect at once.
+// renderer) the window is virtual: requests take effect at once. The window shows with
+// its first frame (unless it is made hidden): by then it has the mode, size and place
+// the program gave it, and it never shows at another.
 class Window {
  public:
   ~Window();
@@ -108,8 +110,15 @@ class Window {
  private:
   friend class Application;
   Window(Application* app, const WindowAttributes& attrs);
+  using Rect = WindowPlacement::Rect;
+  // The system's window, made hidden, with its GL context (WindowContext.cpp).
+  void openSystemWindow(const WindowAttributes& attrs);
+  static void askForContext(const ContextAttributes& context);
+  void makeContext(bool vsync);
   void applyStageDisplayState(display::StageDisplayState s);
   void sizeChanged(int w, int h);
+  // Shown once, before the first frame is drawn, where it is not to stay hidden.
+  void showOnce();
   // A frame drawn at the drawable's pixel size to be read back, and the swap after it.
   void renderToRead(int& dw, int& dh);
   void swapAfterRead();
@@ -123,32 +132,24 @@ class Window {
   bool coversDisplay(int w, int h) const;
   // The display the window is on; the first when it cannot be told.
   int displayIndex() const;
-  SDL_Rect displayBounds() const;
+  Rect displayBounds() const;
   // The display's work area (less the desktop's panels); false when it cannot be told.
-  bool workArea(SDL_Rect& area) const;
-  // The size a window opens at: never larger than the work area of the screen it opens
-  // on (the game's size may be wider than a small screen).
+  bool workArea(Rect& area) const;
+  // The size and place a windowed window opens at, before it shows: never larger than
+  // the work area of the screen it opens on (the game's size may be wider than a small
+  // screen), frame and all where the window manager tells its frame in advance.
   void openingSize(int& w, int& h) const;
-  // The engine sizes the windowed window: it keeps its middle where it was, unless it did
-  // not fit the work area of its display (it opened larger than the room there is) or
-  // would not at the new size where it stands, and goes to the middle of that area then.
+  void placeOpening(int w, int h);
+  // The engine sizes the windowed window (WindowPlacement::sized).
   void sizeOnDisplay(int w, int h);
-  // The inside's place and size the engine sizes the window from: where it stands, or,
-  // just back from full screen and not yet sized since, where it stood before.
-  SDL_Rect sizedFrom();
-  // The window manager's frame is seen for the first time (or anew): a window sized anew
-  // in the middle of the work area goes to the middle again, frame and all, and one that
-  // now reaches past the area goes there too.
+  // The window manager's frame is seen for the first time (or anew).
   void frameSeen();
-  // Whether a windowed window of this inside, frame and all, lies within the area; and
-  // where its inside stands in the middle of the area.
-  bool inArea(const SDL_Rect& area, int x, int y, int w, int h) const;
-  void middleOf(const SDL_Rect& area, int w, int h, int& x, int& y) const;
-  // Where the window's inside stands on its screen.
-  void insidePlace(int& x, int& y) const;
-  // Sizes the window's inside and moves it there, itself where no window manager does.
-  void placeAt(int x, int y, int w, int h);
-  // The window manager's frame around the windowed window, as last seen; true when it
+  // The window's inside, where it stands on its screen.
+  Rect inside() const;
+  // Sizes the window's inside and moves it there, itself where no window manager does,
+  // and before it shows.
+  void placeAt(const Rect& r);
+  // The window manager's frame around the windowed window, as it now is; true when it
   // is new.
   bool noteFrame();
   void coverDisplay();
@@ -164,20 +165,10 @@ class Window {
   std::string noPicture_;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   double scale_ = 1;
-  // Where the window stood before full screen: where it goes back to when it has to
-  // place itself, and what the engine's sizing just after starts from.
-  int windowedX_ = -1, windowedY_ = -1, windowedW_ = 0, windowedH_ = 0;
-  // The frame's sides (0 without a window manager). A full-screen window has none, so
-  // the windowed one's are kept.
-  struct Frame {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    bool operator==(const Frame&) const = default;
-  };
-  Frame frame_;
-  // Put in the middle of the work area while its frame was not yet known.
-  bool centred_ = false;
-  // Taken out of full screen, and not yet sized since.
-  bool backFromFullscreen_ = false;
+  WindowPlacement placement_;
+  bool shown_ = false;
+  // Where the inside is to stand once the window shows: a window manager frames it then.
+  Rect placedHidden_;
   double frameRate_ = 60;
   bool closed_ = false;
   bool focused_ = true;

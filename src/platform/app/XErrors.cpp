@@ -18,6 +18,8 @@ using native::xlib;
 // Xlib calls the handlers on the thread that met the fault; the loop reads the flag.
 std::atomic<bool> gRefused{false};
 std::atomic<Display*> gGame{nullptr};
+// Set in the process of an error box.
+std::atomic<bool> gBox{false};
 // Null where it was Xlib's own.
 XErrorHandler gPreviousError = nullptr;
 XIOErrorHandler gPreviousLost = nullptr;
@@ -29,6 +31,7 @@ void tell(const std::string& line) {
 }
 
 int onRefused(Display* display, XErrorEvent* error) {
+  if (gBox.load()) return 0;
   if (gPreviousError && display != gGame.load()) return gPreviousError(display, error);
   if (gRefused.exchange(true)) return 0;
   // The server's name for the error, as Xlib's own report gives it; no request is made.
@@ -41,6 +44,10 @@ int onRefused(Display* display, XErrorEvent* error) {
 }
 
 int onLost(Display* display) {
+  // The box's own connection (xkill of the box, the server gone) or the game's, which
+  // the box's process only inherited: the box goes, and the game, which watches its
+  // own, says what it has to say.
+  if (gBox.load()) ProgramEnd::atOnce(ProgramEnd::kDone);
   const char* name = display ? DisplayString(display) : nullptr;
   tell(runtime::printableText(std::string("The connection to the X server ") + (name ? name : "") +
                               " was lost. The game ends.") +
@@ -72,5 +79,16 @@ void XErrors::uninstall() {
 void XErrors::watch(_XDisplay* connection) { gGame = connection; }
 
 bool XErrors::refused() { return gRefused.load(); }
+
+int XErrors::watchedConnection() {
+  Display* game = gGame.load();
+  return game ? ConnectionNumber(game) : -1;
+}
+
+void XErrors::connectionClosed() {
+  if (Display* game = gGame.load()) onLost(game);
+}
+
+void XErrors::inBoxProcess() { gBox = true; }
 
 }  // namespace platform::app

@@ -16,6 +16,9 @@ namespace platform::app {
 //   server gone) leaves no request that can be made, the teardown's included: it is
 //   told on standard error and the process ends at once with ProgramEnd::kServerLost.
 //   A save is written whole or not at all, so none is ever half written.
+// - In the process of an error box (a child of the game's, Application's box) the game
+//   is not run: a connection lost there is the box's, whose process ends then without a
+//   word, and a refusal there is passed over.
 // The handlers are in place while an application lives; a handler that SDL or the
 // program puts in place for a while (where a refusal is expected) hands back to them.
 // A refusal on a connection that is not the game window's goes to the handler that was
@@ -32,6 +35,13 @@ class XErrors {
   static void watch(_XDisplay* connection);
   // Whether the server refused a request since install(): the loop is to stop.
   static bool refused();
+  // The game window's connection as a descriptor to watch while nothing reads it (an
+  // error box is up); -1 before the window is made.
+  static int watchedConnection();
+  // The server closed that connection: the game ends as on any lost connection.
+  static void connectionClosed();
+  // This process shows an error box for the game, which it forked from: see above.
+  static void inBoxProcess();
 };
 
 }  // namespace platform::app

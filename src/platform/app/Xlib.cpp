@@ -26,8 +26,11 @@ const Xlib& xlib() {
     get(l.queryPointer, "XQueryPointer");
     get(l.sendEvent, "XSendEvent");
     get(l.flush, "XFlush");
+    get(l.warpPointer, "XWarpPointer");
+    get(l.changeProperty, "XChangeProperty");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
-           l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.sendEvent && l.flush;
+           l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.sendEvent && l.flush &&
+           l.warpPointer && l.changeProperty;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     return l;
   }();

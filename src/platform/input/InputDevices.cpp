@@ -23,7 +23,6 @@ Signal<Joystick&> Joystick::onConnect;
 
 struct InputDevices::State {
   bool open = false;
-  double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
   double stageW = 0, stageH = 0;
   std::vector<InputDevices::Injected> queue;
   std::map<int64_t, int> touches;  // SDL finger -> touch point id
@@ -107,9 +106,6 @@ void sendTouch(const TouchEvent& e) {
   if (st().stage) st().stage->routeTouch(e);
 }
 
-double toStageX(double x) { return x * st().scaleX + st().offsetX; }
-double toStageY(double y) { return y * st().scaleY + st().offsetY; }
-
 Joystick* find(int id) {
   auto it = st().joysticks.find(id);
   return it == st().joysticks.end() ? nullptr : it->second.get();
@@ -157,8 +153,8 @@ void handleJoystick(const JoystickEvent& e) {
 
 void mouse(const char* type, double x, double y, bool buttonDown, int delta = 0) {
   MouseEvent m(type);
-  m.stageX = toStageX(x);
-  m.stageY = toStageY(y);
+  m.stageX = x;
+  m.stageY = y;
   m.buttonDown = buttonDown;
   m.delta = delta;
   sendMouse(m);
@@ -230,13 +226,6 @@ void InputDevices::close() {
 }
 
 bool InputDevices::isOpen() { return st().open; }
-
-void InputDevices::setStageTransform(double scaleX, double scaleY, double offsetX, double offsetY) {
-  st().scaleX = scaleX;
-  st().scaleY = scaleY;
-  st().offsetX = offsetX;
-  st().offsetY = offsetY;
-}
 
 void InputDevices::setStageSize(double width, double height) {
   st().stageW = width;

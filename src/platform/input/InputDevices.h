@@ -64,14 +64,13 @@ class InputDevices {
   // Keyboard, mouse and touch events also go to this stage, after the
   // listeners above: keys to the stage itself, mouse and touch events to the
   // object under the pointer (with over/out and click), bubbling up to the
-  // stage; null stops that.
+  // stage; null stops that. The stage takes the window's size, so a window pixel is a
+  // stage unit.
   static void setStage(display::Stage* stage);
   // Takes SDL's events from the application's loop (its onEvent) instead of
   // polling SDL's queue in pump(); null polls again.
   static void useEventSource(app::Application* application);
 
-  // Window pixels to stage coordinates: stage = window * scale + offset.
-  static void setStageTransform(double scaleX, double scaleY, double offsetX, double offsetY);
   // Touch positions come normalised to the window; this is its size in stage
   // units (0: the stage's size, when a stage is set).
   static void setStageSize(double width, double height);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
@@ -115,7 +116,7 @@ std::unordered_map<std::string_view, Rule> namedRules() {
       "Key_Counter_2_Visible",
       "Track_Needs_To_Change",
       "First_Time_Playing",
-      "Fullscreen",
+      FULL_SCREEN,
       "Secret_1_Unlocked",
       "Secret_2_Unlocked",
       "Game_Over_Occurred",
@@ -237,6 +238,22 @@ bool SavedProgress::acceptable(const std::string& name, const Dynamic& value) {
   }
   return true;
 }
+
+namespace {
+std::optional<bool> gOpeningMode;
+}  // namespace
+
+std::optional<bool> SavedProgress::savedFullScreen() {
+  auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+  gOpeningMode.reset();
+  if (store->data && store->data.exists(FULL_SCREEN)) {
+    const Dynamic choice = store->data->get(FULL_SCREEN);
+    if (choice.isBool()) gOpeningMode = choice.getBool();
+  }
+  return gOpeningMode;
+}
+
+std::optional<bool> SavedProgress::takeOpeningMode() { return std::exchange(gOpeningMode, std::nullopt); }
 
 Dynamic SavedProgress::startingValue(const std::string& name) {
   auto* model = zorbyne::models::GameModel::instance.get();

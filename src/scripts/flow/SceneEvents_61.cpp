@@ -59,7 +59,9 @@ constexpr Resend RESENDS[] = {
 void SceneEvents_61::init() {
   platform::SteamWrap::init(SKV_STORE_APP_ID);
   after(100, [this] { _customEvent_steam_achievements(); });
-  setFullScreen(isTrue("Fullscreen"));
+  // The mode the save holds, which the load applies, where the window opened in it: the
+  // start never shows another. Otherwise the data's.
+  setFullScreen(SavedProgress::takeOpeningMode().value_or(isTrue(FULL_SCREEN)));
   after(50, [this] { load(); });
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });
@@ -95,7 +97,7 @@ void SceneEvents_61::onLoaded() {
 void SceneEvents_61::applyProgress() {
   // A save edited by hand or damaged must still give a working game.
   SavedProgress::repair();
-  setFullScreen(isTrue("Fullscreen"));
+  setFullScreen(isTrue(FULL_SCREEN));
   if (!gameAttribute("Volume").isNull()) Script::setVolumeForAllSounds(numberOf("Volume") / 100);
 }
 

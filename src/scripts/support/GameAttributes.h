@@ -11,6 +11,8 @@ namespace scripts {
 
 // The save every setting and progress change goes to.
 inline constexpr const char* SAVE = "mySave";
+// Whether the player plays full screen (true) or in a window, as last chosen.
+inline constexpr const char* FULL_SCREEN = "Fullscreen";
 // The gamepad bindings of the controls for any controller (the controls menu's
 // attribute map names it for "-"): control name to its input ids joined by "/".
 inline constexpr const char* GAME_CONTROLS = "Game Controls";

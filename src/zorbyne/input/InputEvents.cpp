@@ -67,7 +67,7 @@ void addTyped(pd::Stage& stage, std::vector<std::pair<std::string, pd::ListenerI
 
 // The pointer's stage position, from an event that has one: leaving the window has
 // none, and the pointer is taken to be where it was last seen.
-void notePointer(const MouseEvent& e) {
+void rememberPointer(const MouseEvent& e) {
   if (e.type == "mouseLeave") return;
   hooks().pointerX = e.stageX;
   hooks().pointerY = e.stageY;
@@ -88,7 +88,7 @@ void placeMouse() {
 // step has seen yet was.
 void placeButton(const MouseEvent& e, bool pressUnseen = false) {
   if (pressUnseen) return;
-  notePointer(e);
+  rememberPointer(e);
   placeMouse();
 }
 
@@ -99,7 +99,7 @@ template <class E>
 void forwardToRoot(pd::Event& e) {
   auto* typed = dynamic_cast<E*>(&e);
   if (!typed) return;
-  if constexpr (std::is_same_v<E, MouseEvent>) notePointer(*typed);
+  if constexpr (std::is_same_v<E, MouseEvent>) rememberPointer(*typed);
   Hooks& h = hooks();
   if (!h.root || e.target != static_cast<pd::EventDispatcher*>(h.stage)) return;
   std::shared_ptr<Universal> root = h.root;

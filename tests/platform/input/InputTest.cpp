@@ -121,7 +121,6 @@ class InputTest : public ::testing::Test {
     InputDevices::onMouse.remove(mouseId);
     InputDevices::onTouch.remove(touchId);
     InputDevices::onWindow.remove(windowId);
-    InputDevices::setStageTransform(1, 1, 0, 0);
     InputDevices::close();
     SDL_Quit();
   }
@@ -199,8 +198,8 @@ TEST_F(InputTest, TextInputBringsCharactersAndTakesThemFromTheKeys) {
   EXPECT_EQ(keys[2].charCode, 8);
 }
 
+// The stage takes the window's size: a window pixel is a stage unit.
 TEST_F(InputTest, MouseButtonsWheelAndLeavingInStageCoordinates) {
-  InputDevices::setStageTransform(0.5, 0.25, -10, 4);
   SDL_Event e{};
   e.button.which = 0;
   e.button.x = 100;
@@ -240,13 +239,13 @@ TEST_F(InputTest, MouseButtonsWheelAndLeavingInStageCoordinates) {
                          "mouseUp",   "mouseMove",      "mouseWheel",   "mouseWheel",      "mouseLeave"};
   ASSERT_EQ(mice.size(), std::size(types));
   for (size_t i = 0; i < std::size(types); ++i) EXPECT_EQ(mice[i].type, types[i]) << i;
-  EXPECT_DOUBLE_EQ(mice[0].stageX, 40.0);  // 100 * 0.5 - 10
-  EXPECT_DOUBLE_EQ(mice[0].stageY, 19.0);  // 60 * 0.25 + 4
+  EXPECT_DOUBLE_EQ(mice[0].stageX, 100.0);
+  EXPECT_DOUBLE_EQ(mice[0].stageY, 60.0);
   EXPECT_TRUE(mice[0].buttonDown);
   EXPECT_TRUE(mice[1].buttonDown);  // left still held
   EXPECT_FALSE(mice[5].buttonDown);
-  EXPECT_DOUBLE_EQ(mice[6].stageX, 0.0);
-  EXPECT_DOUBLE_EQ(mice[6].stageY, 14.0);
+  EXPECT_DOUBLE_EQ(mice[6].stageX, 20.0);
+  EXPECT_DOUBLE_EQ(mice[6].stageY, 40.0);
   EXPECT_EQ(mice[7].delta, -2);
   EXPECT_EQ(mice[8].delta, 2);
 }

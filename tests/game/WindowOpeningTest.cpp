@@ -1,0 +1,202 @@
+// The program as a player starts it, on X servers of its own at 16:9, 16:10 and 4:3,
+// with and without a window manager, in a window or full screen as the save holds it.
+// Its window shows once, at the size and place it keeps: covering the screen, or the
+// largest step of the stage's size there is room for in the middle of the screen, frame
+// and all; it never shows at another size or place first. The pointer stays where the
+// player has it: at the start, with the pointer at rest over where the window comes,
+// and through each switch of the options' full-screen button, with the pointer on the
+// button that was pressed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/Dynamic.h"
+#include "support/OwnFolderGame.h"
+#include "support/Processes.h"
+#include "support/VirtualScreen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::ScreenPoint;
+using testsupport::ScreenRect;
+using testsupport::VirtualScreen;
+
+constexpr int kStageWidth = 427, kStageHeight = 240;
+// The options scene, and the middle of its full-screen button there (stage pixels).
+constexpr int kOptions = 102;
+constexpr double kButtonX = 273, kButtonY = 152;
+
+struct Opening {
+  const char* name;
+  int width, height;
+  bool manager;
+  bool fullScreen;
+  // The step of the stage's size the window has out of full screen: 3 (1281 x 720)
+  // where there is room for it, frame and all, else 2 (854 x 480).
+  double step;
+};
+
+void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
+
+std::string text(const ScreenRect& r) {
+  return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" + std::to_string(r.x) + ", " +
+         std::to_string(r.y) + ")";
+}
+std::string text(const ScreenPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+bool same(const ScreenRect& a, const ScreenRect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool same(const ScreenPoint& a, const ScreenPoint& b) { return a.x == b.x && a.y == b.y; }
+
+// What a look at the program's window found: its inside and the frame around it.
+struct Look {
+  ScreenRect inside, frame;
+  bool operator==(const Look& o) const { return same(inside, o.inside) && same(frame, o.frame); }
+};
+
+class WindowOpening : public ::testing::TestWithParam<Opening> {
+ protected:
+  void SetUp() override {
+    const Opening& o = GetParam();
+    screen_.emplace(o.width, o.height, o.manager);
+    if (!screen_->running()) GTEST_SKIP() << screen_->error();
+  }
+
+  VirtualScreen& screen() { return *screen_; }
+  std::string why() { return program.how() + ": " + program.errors(); }
+
+  // The window as it shows now; none while none shows.
+  std::optional<Look> look() const {
+    const VirtualScreen::WindowId w = screen_->windowOf(program.pid());
+    if (!w) return std::nullopt;
+    return Look{screen_->inside(w), screen_->frame(w)};
+  }
+
+  // Every look at the window that differed from the one before, from the start until
+  // it stood still for `still` (or the program ended), and every place the pointer was
+  // seen at other than `rest`.
+  void watch(ScreenPoint rest, std::chrono::milliseconds still, std::chrono::seconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    auto changed = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end && !program.ended()) {
+      if (const std::optional<Look> now = look(); now && (seen.empty() || !(seen.back() == *now))) {
+        seen.push_back(*now);
+        changed = std::chrono::steady_clock::now();
+      }
+      if (const ScreenPoint p = screen_->pointer(); !same(p, rest)) movedTo.push_back(p);
+      if (!seen.empty() && std::chrono::steady_clock::now() - changed > still) return;
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  // The window of the mode and size the player is to see.
+  ScreenRect expectedInside(bool fullScreen) const {
+    const Opening& o = GetParam();
+    if (fullScreen) return {0, 0, o.width, o.height};
+    const int w = static_cast<int>(kStageWidth * o.step), h = static_cast<int>(kStageHeight * o.step);
+    return {-1, -1, w, h};
+  }
+
+  void expectShows(const Look& l, bool fullScreen) const {
+    const Opening& o = GetParam();
+    const ScreenRect want = expectedInside(fullScreen);
+    EXPECT_EQ(l.inside.width, want.width) << text(l.inside);
+    EXPECT_EQ(l.inside.height, want.height) << text(l.inside);
+    if (fullScreen) {
+      EXPECT_TRUE(same(l.inside, want)) << "does not cover the screen: " << text(l.inside);
+      return;
+    }
+    // In the middle, frame and all.
+    EXPECT_EQ(l.frame.x, (o.width - l.frame.width) / 2) << "frame " << text(l.frame);
+    EXPECT_EQ(l.frame.y, (o.height - l.frame.height) / 2) << "frame " << text(l.frame);
+  }
+
+  // The screen pixel of a stage point in the window as it stands: the window's inside has
+  // the stage's shape; full screen fits the stage whole in the middle.
+  ScreenPoint onScreen(const Look& l, double x, double y) const {
+    const double pixel = std::min(l.inside.width / double(kStageWidth), l.inside.height / double(kStageHeight));
+    const double left = l.inside.x + (l.inside.width - kStageWidth * pixel) / 2;
+    const double top = l.inside.y + (l.inside.height - kStageHeight * pixel) / 2;
+    return {static_cast<int>(left + (x + 0.5) * pixel), static_cast<int>(top + (y + 0.5) * pixel)};
+  }
+
+  testsupport::OwnFolderGame program;
+  std::vector<Look> seen;
+  std::vector<ScreenPoint> movedTo;
+
+ private:
+  std::optional<VirtualScreen> screen_;
+};
+
+TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasIt) {
+  const Opening& o = GetParam();
+  program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+  // At rest where the window comes, off its middle.
+  const ScreenPoint rest{o.width / 2 + 97, o.height / 2 - 61};
+  screen().movePointer(rest);
+  ASSERT_TRUE(same(screen().pointer(), rest));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  watch(rest, 1500ms, 60s);
+  ASSERT_FALSE(seen.empty()) << "no window showed: " << why();
+  std::string shown;
+  for (const Look& l : seen) shown += "\n  " + text(l.inside) + ", frame " + text(l.frame);
+  EXPECT_EQ(seen.size(), 1u) << "the window showed at another size or place before it stood:" << shown;
+  EXPECT_TRUE(movedTo.empty()) << "the start moved the pointer from " << text(rest) << " to " << text(movedTo.front());
+  const std::optional<Look> first = look();
+  ASSERT_TRUE(first) << why();
+  expectShows(*first, o.fullScreen);
+
+  // The full-screen button, pressed twice: out of the mode the game started in, and back.
+  bool full = o.fullScreen;
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE("press " + std::to_string(press));
+    const std::optional<Look> before = look();
+    ASSERT_TRUE(before) << why();
+    const ScreenPoint button = onScreen(*before, kButtonX, kButtonY);
+    screen().click(button);
+    full = !full;
+    // The switch comes 600 ms after the press; the window then settles.
+    const bool switched = testsupport::waitUntil(
+        [&] {
+          const std::optional<Look> l = look();
+          return program.ended() || (l && l->inside.width == expectedInside(full).width &&
+                                     l->inside.height == expectedInside(full).height);
+        },
+        30s);
+    ASSERT_TRUE(switched && !program.ended()) << "the button did not switch: " << why();
+    seen.clear();
+    movedTo.clear();
+    watch(button, 1000ms, 10s);
+    EXPECT_TRUE(movedTo.empty()) << "the switch moved the pointer from " << text(button) << " to "
+                                 << text(movedTo.front());
+    const std::optional<Look> after = look();
+    ASSERT_TRUE(after) << why();
+    expectShows(*after, full);
+  }
+  program.stop();
+}
+
+// 1280 x 800 and 1024 x 768 have no room for 1281 x 720; 1920 x 1080 has, frame and all.
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening,
+                         ::testing::Values(Opening{"16x9Window", 1920, 1080, false, false, 3},
+                                           Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
+                                           Opening{"16x9FullScreen", 1920, 1080, false, true, 3},
+                                           Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
+                                           Opening{"16x10Window", 1280, 800, false, false, 2},
+                                           Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
+                                           Opening{"16x10FullScreen", 1280, 800, false, true, 2},
+                                           Opening{"16x10FullScreenOpenbox", 1280, 800, true, true, 2},
+                                           Opening{"4x3Window", 1024, 768, false, false, 2},
+                                           Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2},
+                                           Opening{"4x3FullScreen", 1024, 768, false, true, 2},
+                                           Opening{"4x3FullScreenOpenbox", 1024, 768, true, true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
