@@ -159,7 +159,8 @@ ShownAreas::Shown ShownAreas::now(const DisplayObject* own) {
 
 std::int32_t ShownAreas::topFor(const Shown& shown, const Plate& plate, std::int32_t screenHeight,
                                 std::int32_t preferred, std::optional<std::int32_t> current) {
-  const std::int32_t last = std::max<std::int32_t>(0, screenHeight - static_cast<std::int32_t>(std::ceil(plate.height)));
+  const std::int32_t last =
+      std::max<std::int32_t>(0, screenHeight - static_cast<std::int32_t>(std::ceil(plate.height)));
   if (current && *current >= 0 && *current <= last && clear(shown.texts, plate, *current)) return *current;
   // Clear of the texts first, else the least of them covered; then the least of the
   // actors covered; then the nearest, the higher of two.

@@ -49,8 +49,8 @@ class ShownAreas {
   // the least of them, so that a text as large as the screen never sends it away from
   // the rest), the ones that cover the least of the actors; of those the one nearest
   // `preferred`, the higher of two as near.
-  static std::int32_t topFor(const Shown& shown, const Plate& plate, std::int32_t screenHeight,
-                             std::int32_t preferred, std::optional<std::int32_t> current = std::nullopt);
+  static std::int32_t topFor(const Shown& shown, const Plate& plate, std::int32_t screenHeight, std::int32_t preferred,
+                             std::optional<std::int32_t> current = std::nullopt);
 };
 
 }  // namespace scripts

@@ -281,4 +281,65 @@ TEST(PackEntryDemoHandOver, ANameConfirmedAsTheDriversNewGameEntersTheSceneAgain
   gamekit::expectCleanLog(*d.game);
 }
 
+// A user's Enter is a confirm whenever it comes: pressed (for 5 steps, as a hand
+// presses it) at any moment of the driver's new game after the user's letters, in its
+// wait, as the scene fades out, as it is entered again and as its entry fades in (when
+// the entry takes no keys), it confirms the letters, which the scene entered again
+// greets.
+TEST(PackEntryDemoHandOver, AnEnterPressedAsTheDriversNewGameEntersTheSceneAgainConfirms) {
+  for (int wait = 0; wait <= 200; wait += 4) {
+    EntryDemo d;
+    untilTheDriversNewGame(d);
+    d.type("qAnne");
+    d.game->step(wait);
+    d.game->press("enter");
+    d.game->step(5);
+    d.game->release("enter");
+    d.game->step(300);
+    ASSERT_EQ(d.game->switches().size(), 1u) << wait << " steps after the letters";
+    EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne") << "Enter " << wait << " steps after the letters is lost";
+    ASSERT_TRUE(shown(d.menu()));
+    EXPECT_GT(greetingInk(d.menu()), 0) << wait;
+    EXPECT_EQ(d.typed(), "") << wait;
+  }
+}
+
+// ---- the coins ----
+
+// The gold of the coins' value, where the menu's top window shows it: from 90 % of the
+// width to the window's inside edge, one line from 4 % of the height down.
+int coinsInk(Design_699_699_TextInput& menu) {
+  const auto picture = menu._MenuImage.picture();
+  if (!picture) return 0;
+  const int w = picture->width(), h = picture->height();
+  int gold = 0;
+  for (int y = h * 4 / 100; y < h * 11 / 100; ++y)
+    for (int x = w * 90 / 100; x < w * 97 / 100; ++x) gold += picture->getPixel32(x, y) == 0xFFF5D547u;
+  return gold;
+}
+
+// The menu shows the coins only while they have a value: not in the first tenth of a
+// second, before the scene's New Game gives them their starting value, nor while the
+// driver's new game has reset them and not yet given them that value again (no
+// "NaN"); the value shows in every other frame the menu is open.
+TEST(PackEntryDemo, TheCoinsShowOnlyWhileTheyHaveAValue) {
+  EntryDemo d;
+  int withoutValue = 0, shownWithValue = 0;
+  for (int step = 0; step < 3000 && d.game->switches().empty(); ++step) {
+    d.game->step();
+    const bool valued = !d.game->gameAttribute("DemoCoins").isNull();
+    if (!valued && d.menu()._TextInputActive) {
+      ++withoutValue;
+      EXPECT_EQ(coinsInk(d.menu()), 0) << "coins shown without a value at step " << step;
+    }
+    if (valued && shown(d.menu())) {
+      ++shownWithValue;
+      EXPECT_GT(coinsInk(d.menu()), 0) << "no coins shown at step " << step;
+    }
+  }
+  EXPECT_GT(withoutValue, 0) << "the coins always had a value";
+  EXPECT_GT(shownWithValue, 0);
+  gamekit::expectCleanLog(*d.game);
+}
+
 }  // namespace

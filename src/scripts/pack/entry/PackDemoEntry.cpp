@@ -17,6 +17,10 @@ constexpr const char* COINS = "DemoCoins";
 // game the driver started before the hand-over enters it again, with a menu of its
 // own (a game attribute that is not saved).
 constexpr const char* USER_TEXT = "Pack Demo Entry Text";
+// A confirm the user pressed while the entry took no keys (opening, closing, or the
+// scene being left and entered again), kept for it where the scene finds it (a game
+// attribute that is not saved).
+constexpr const char* USER_CONFIRM = "Pack Demo Entry Confirm";
 
 }  // namespace
 
@@ -75,6 +79,7 @@ void PackDemoEntry::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   if (demoHandedOver()) {
     if (!_readyForTheUser) enteredAgainForTheUser();
+    keepUserConfirm();
     reopenForTheUser();
     keepUserText();
     return;
@@ -105,6 +110,25 @@ void PackDemoEntry::enteredAgainForTheUser() {
   const runtime::Dynamic confirmed = Script::getGameAttribute(nameAttribute());
   const bool greeted = confirmed.isString() && textOf(confirmed) == textOf(typed);
   Script::setValueForScene(TEXT_INPUT, "_CurrentText", greeted ? runtime::Dynamic("") : typed);
+}
+
+// The entry takes no keys while it fades in or out: a confirm pressed then is the
+// user's all the same, as the letters typed then are, and confirms what was typed as
+// soon as the entry takes keys again, in this scene or in the one a New Game enters.
+void PackDemoEntry::keepUserConfirm() {
+  if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
+  const bool takesKeys = asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive")) &&
+                         !asBoolean(Script::getValueForScene(TEXT_INPUT, "_StoppedMenu"));
+  const bool pressed = isKeyPressed(textOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextControl")));
+  if (!takesKeys) {
+    if (pressed) setUnsavedAttribute(USER_CONFIRM, runtime::Dynamic(true));
+    return;
+  }
+  if (!asBoolean(Script::getGameAttribute(USER_CONFIRM))) return;
+  setUnsavedAttribute(USER_CONFIRM, runtime::Dynamic(false));
+  // As the entry's own confirm control does.
+  const ArrayRef triggers = listOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextTriggers"));
+  for (std::size_t i = 0; i < sizeOf(triggers); ++i) shoutSceneEvent(textOf(elementAt(triggers, i)));
 }
 
 void PackDemoEntry::keepUserText() {

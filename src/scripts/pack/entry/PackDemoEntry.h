@@ -7,7 +7,9 @@
 // keyboard's alone (the grid, its options and their windows go), so the name is the
 // user's; each time the user's confirm closes the menu, it opens again greeting the
 // name confirmed, with an empty line for the next and, as every opening has, the
-// keyboard's description in place of a refusal shown before the name was taken.
+// keyboard's description in place of a refusal shown before the name was taken. A
+// confirm pressed while the entry takes no keys (as it fades in or out, or as the
+// driver's New Game enters the scene again) confirms once it takes them again.
 #pragma once
 
 #include <string>
@@ -44,6 +46,7 @@ class PackDemoEntry : public PackSceneBehavior {
   void describeTheKeyboard();
   void enteredAgainForTheUser();
   void reopenForTheUser();
+  void keepUserConfirm();
   void keepUserText();
   std::string nameAttribute() const;
 
