@@ -5,6 +5,8 @@
 // player's data folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameKit.h"
@@ -14,6 +16,8 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/entry/TextInput.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 
 namespace {
 
@@ -281,28 +285,58 @@ TEST(PackEntryDemoHandOver, ANameConfirmedAsTheDriversNewGameEntersTheSceneAgain
   gamekit::expectCleanLog(*d.game);
 }
 
-// A user's Enter is a confirm whenever it comes: pressed (for 5 steps, as a hand
-// presses it) at any moment of the driver's new game after the user's letters, in its
-// wait, as the scene fades out, as it is entered again and as its entry fades in (when
-// the entry takes no keys), it confirms the letters, which the scene entered again
-// greets.
-TEST(PackEntryDemoHandOver, AnEnterPressedAsTheDriversNewGameEntersTheSceneAgainConfirms) {
-  for (int wait = 0; wait <= 200; wait += 4) {
-    EntryDemo d;
-    untilTheDriversNewGame(d);
-    d.type("qAnne");
-    d.game->step(wait);
-    d.game->press("enter");
-    d.game->step(5);
-    d.game->release("enter");
-    d.game->step(300);
-    ASSERT_EQ(d.game->switches().size(), 1u) << wait << " steps after the letters";
-    EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne") << "Enter " << wait << " steps after the letters is lost";
-    ASSERT_TRUE(shown(d.menu()));
-    EXPECT_GT(greetingInk(d.menu()), 0) << wait;
-    EXPECT_EQ(d.typed(), "") << wait;
-  }
+// A moment of the driver's new game after the hand-over, as the test reaches it.
+struct NewGameMoment {
+  const char* name;
+  std::function<bool(EntryDemo&)> reached;
+};
+
+void PrintTo(const NewGameMoment& m, std::ostream* os) { *os << m.name; }
+
+const zorbyne::TransitionRef& leaving(EntryDemo& d) { return d.game->engine().leave; }
+bool enteredAgain(EntryDemo& d) { return !d.game->switches().empty() && !leaving(d); }
+
+class EntryDemoNewGame : public ::testing::TestWithParam<NewGameMoment> {};
+
+// The user's keys are the user's whenever they come: a letter typed and an Enter
+// pressed (for 5 steps, as a hand presses it) at a moment of the driver's new game,
+// after the user's first letters, type the letter and confirm them all, in the scene
+// it enters again, which greets the name, also where the entry takes no keys then.
+TEST_P(EntryDemoNewGame, ALetterAndAnEnterOfTheUsersAreKeptThroughIt) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  int steps = 0;
+  for (; steps < 500 && !GetParam().reached(d); ++steps) d.game->step();
+  ASSERT_LT(steps, 500) << "the moment never came";
+  d.game->type("e");
+  d.game->press("enter");
+  d.game->step(5);
+  d.game->release("enter");
+  d.game->step(300);
+  ASSERT_EQ(d.game->switches().size(), 1u);
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne");
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_GT(greetingInk(d.menu()), 0);
+  EXPECT_EQ(d.typed(), "");
+  gamekit::expectCleanLog(*d.game);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PackEntryDemoHandOver, EntryDemoNewGame,
+    ::testing::Values(
+        NewGameMoment{"InItsWait", [](EntryDemo&) { return true; }},
+        NewGameMoment{"AsTheSceneFadesOut", [](EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }},
+        // The next frame enters the scene again: a key now comes after the
+        // scene's last step.
+        NewGameMoment{"AfterTheScenesLastStep", [](EntryDemo& d) { return leaving(d) && leaving(d)->isComplete(); }},
+        // The entry takes no keys as it fades in.
+        NewGameMoment{
+            "AsTheEntryEnteredAgainFadesIn",
+            [](EntryDemo& d) { return enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu; }},
+        NewGameMoment{"OnceTheEntryEnteredAgainIsOpen",
+                      [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the coins ----
 

@@ -9,7 +9,8 @@
 // name confirmed, with an empty line for the next and, as every opening has, the
 // keyboard's description in place of a refusal shown before the name was taken. A
 // confirm pressed while the entry takes no keys (as it fades in or out, or as the
-// driver's New Game enters the scene again) confirms once it takes them again.
+// driver's New Game enters the scene again) confirms once it takes them again; a letter
+// typed as the scene goes is kept with the others.
 #pragma once
 
 #include <string>
@@ -37,6 +38,9 @@ class PackDemoEntry : public PackSceneBehavior {
   SKV_METHOD(_event_Updated);
   void _customEvent_DemoHandedOver();
   SKV_METHOD(_customEvent_DemoHandedOver);
+  // A key the user typed.
+  void _event_Typed(runtime::Dynamic event);
+  SKV_METHOD(_event_Typed);
 
  private:
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
@@ -46,7 +50,9 @@ class PackDemoEntry : public PackSceneBehavior {
   void describeTheKeyboard();
   void enteredAgainForTheUser();
   void reopenForTheUser();
-  void keepUserConfirm();
+  static bool sceneLeft();
+  static bool entryTakesKeys();
+  void confirmKept();
   void keepUserText();
   std::string nameAttribute() const;
 
