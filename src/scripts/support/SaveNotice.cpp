@@ -44,6 +44,10 @@ SaveNotice::~SaveNotice() {
 
 void SaveNotice::tell(const ByLanguage* why) {
   if (!gLive || gLive->toldNotSaved_) return;
+  // What the start's lines say already, while they show.
+  if (why && gLive->stepsLeft_ > 0 && gLive->lines_.size() == 2 && gLive->lines_[0] == why &&
+      gLive->lines_[1] == &PROGRESS_WILL_NOT_BE_SAVED)
+    return;
   gLive->toldNotSaved_ = true;
   if (why) gLive->say({why, &PROGRESS_NOT_SAVED});
   else gLive->say({&PROGRESS_NOT_SAVED});

@@ -1,7 +1,7 @@
 // What the player's progress comes to is told in the game's window as well as on
 // standard error: a save that failed, once a run; a game that cannot save at all (its
 // data folder is another's, or cannot be locked), at the start and again at the first
-// save it skips. Lines in the player's language on a black plate for some seconds of
+// save it skips after that. Lines in the player's language on a black plate for some seconds of
 // play, over whatever scenes come in them (a level whose end could not be saved goes
 // on to the next scene at once). The plate stands clear of every text and picture the
 // scene shows over its world, from the frame it comes and in each frame after, as the
@@ -42,7 +42,9 @@ class SaveNotice : public zorbyne::Extension {
   // A save of the progress that failed, or that was skipped because of `why`:
   // "Progress was not saved", under `why` when there is one. It shows at once (from the
   // step under way, or the next), in place of any lines showing, unless a save has
-  // been told so in this run already; nothing where the engine runs without the notice.
+  // been told so in this run already, or the start's lines for `why` show still (they
+  // say it: the next save skipped tells it); nothing where the engine runs without the
+  // notice.
   static void tell(const ByLanguage* why = nullptr);
   // A game that will save nothing in this run because of `why`: `why` over "Progress
   // will not be saved", at once, as tell shows its lines.

@@ -203,26 +203,41 @@ std::shared_ptr<void> lockedByFlock(const fs::path& data) {
 class NotSaving : public ::testing::TestWithParam<NotHeld> {};
 
 // A player's game on a data folder it cannot hold (the first start: no save yet). Once
-// the save is read it says so in its window, why over "Progress will not be saved".
-// The first level's start saves, and cannot: why over "Progress was not saved", in
-// place of the start's lines. Later saves skipped, a death's, say no more in the
-// window, as a failed save; nothing is written in the folder.
-TEST_P(NotSaving, IsToldInTheWindowAtTheStartAndAtTheFirstSaveSkipped) {
+// the save is read it says so in its window, why over "Progress will not be saved",
+// for its 6 s: the first level's start saves, and cannot, which those lines tell
+// already. The next save skipped, a death's, tells it again: why over "Progress was not
+// saved"; later ones say no more in the window, as a failed save. Nothing is written in
+// the folder.
+TEST_P(NotSaving, IsToldInTheWindowAtTheStartAndAgainAtASaveSkipped) {
   const NotHeld& c = GetParam();
   auto game = Game::shipped(61);
   const std::shared_ptr<void> held = c.make(StoreFiles::dataFolder());
   int steps = 0;
   for (; steps < 100 && !SaveNotice::showing(); ++steps) game->step();
   ASSERT_TRUE(SaveNotice::showing()) << "nothing in the window";
-  EXPECT_EQ(SaveNotice::shownLines(), (std::vector<std::string>{c.why, "Progress will not be saved"}));
-  const std::vector<std::string> skipped{c.why, "Progress was not saved"};
-  for (steps = 0; steps < 100 && SaveNotice::shownLines() != skipped; ++steps) game->step();
-  ASSERT_EQ(SaveNotice::shownLines(), skipped) << "the first save skipped is not told";
-  game->step(SaveNotice::kSteps);
-  EXPECT_FALSE(SaveNotice::showing());
+  const std::vector<std::string> atStart{c.why, "Progress will not be saved"};
+  EXPECT_EQ(SaveNotice::shownLines(), atStart);
+  for (steps = 0; steps < SaveNotice::kSteps && SaveNotice::showing(); ++steps) {
+    ASSERT_EQ(SaveNotice::shownLines(), atStart) << "step " << steps;
+    game->step();
+  }
+  EXPECT_GE(steps, SaveNotice::kSteps - 2);
   ASSERT_EQ(game->sceneID(), 14);
-  game->sendToScene("game_over");
-  for (int i = 0; i < 100; ++i, game->step()) ASSERT_FALSE(SaveNotice::showing()) << "a death's save told again";
+  for (int death = 0; death < 2; ++death) {
+    game->sendToScene("game_over");
+    for (steps = 0; steps < 100 && !SaveNotice::showing(); ++steps) game->step();
+    if (death == 0) {
+      ASSERT_TRUE(SaveNotice::showing()) << "the death's save skipped is not told";
+      EXPECT_EQ(SaveNotice::shownLines(), (std::vector<std::string>{c.why, "Progress was not saved"}));
+      game->step(SaveNotice::kSteps);
+      // The prompt's key starts the level again.
+      game->type("q");
+      game->step(100);
+      ASSERT_TRUE(!game->switches().empty() && game->switches().back().reload) << "the level did not start again";
+    } else {
+      EXPECT_FALSE(SaveNotice::showing()) << "a second death's save told again";
+    }
+  }
   EXPECT_FALSE(game->saved());
   if (fs::is_directory(StoreFiles::dataFolder())) EXPECT_TRUE(fs::is_empty(StoreFiles::dataFolder()));
 }
