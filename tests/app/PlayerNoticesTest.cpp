@@ -68,6 +68,21 @@ bool plateShows(const VirtualScreen& screen) {
          !black(screen.pixel(atStage(kPlateRight + 2, kPlateTop + 10)));
 }
 
+// The level's start, once its pause button, red, stands at the top left.
+bool levelRuns(const VirtualScreen& screen) {
+  const auto rgb = screen.pixel(atStage(12, 24));
+  return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110;
+}
+
+// The first level, full screen, for a player of the language whose first start is
+// behind: once it runs.
+void startTheFirstLevel(const VirtualScreen& screen, testsupport::OwnFolderGame& run, const char* language) {
+  run.writeSave(runtime::makeMap({{"Language", language}, {"First_Time_Playing", false}}));
+  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || levelRuns(screen); }, 90s));
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+}
+
 // The data folder goes while the game runs (a clean-up, a disk taken away), and the end
 // of the level cannot be saved: a player who started the game from a desktop never sees
 // standard error, and is told in the window, in the language of the save, over the next
@@ -76,12 +91,7 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
   VirtualScreen screen(1281, 720, false);
   ASSERT_TRUE(screen.running()) << screen.error();
   testsupport::OwnFolderGame run;
-  run.writeSave(runtime::makeMap({{"Language", "Japanese"}, {"First_Time_Playing", false}}));
-  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
-  // The level runs once its pause button, red, stands at the top left.
-  const auto red = [](const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; };
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || red(screen.pixel(atStage(12, 24))); }, 90s));
-  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_NO_FATAL_FAILURE(startTheFirstLevel(screen, run, "Japanese"));
   EXPECT_FALSE(plateShows(screen)) << "a plate before anything failed";
 
   std::filesystem::remove_all(run.data());
@@ -108,12 +118,6 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
 }
 
 // ---- where the plate stands ----
-
-// The level's start, once its pause button, red, stands at the top left.
-bool levelRuns(const VirtualScreen& screen) {
-  const auto rgb = screen.pixel(atStage(12, 24));
-  return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110;
-}
 
 // The rows of the sky of level 14 (above its ground, from row 144) across which a black
 // plate stands: the sky is nowhere black.
@@ -169,10 +173,7 @@ TEST(AFailedSave, AndTheDeathsPromptBothRead) {
   VirtualScreen screen(1281, 720, false);
   ASSERT_TRUE(screen.running()) << screen.error();
   testsupport::OwnFolderGame run;
-  run.writeSave(runtime::makeMap({{"Language", "English"}, {"First_Time_Playing", false}}));
-  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || levelRuns(screen); }, 90s));
-  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_NO_FATAL_FAILURE(startTheFirstLevel(screen, run, "English"));
   std::filesystem::remove_all(run.data());
   walkIntoTheTrap(screen, run);
   ASSERT_TRUE(waitUntil([&] { return run.ended() || bothRead(screen.picture()); }, 10s))
