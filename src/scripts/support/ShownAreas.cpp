@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 
@@ -32,6 +33,8 @@ using Area = ShownAreas::Area;
 // pixels; empty for a picture without any. Kept by picture and version, so that a
 // picture read again unchanged is not read again.
 struct Ink {
+  // The picture read, so that another one made where it lay is not taken for it.
+  std::weak_ptr<const BitmapData> picture;
   std::uint64_t version = 0;
   Rectangle box;
 };
@@ -45,7 +48,7 @@ Rectangle inkOf(const BitmapData& picture) {
   // A picture whose pixels are on the GPU alone is not read back for this: all of it.
   if (!picture.readable() || picture.keptOnGpu() || picture.pixelsReleased()) return picture.rect();
   Ink& ink = inkRead()[&picture];
-  if (ink.version == picture.version()) return ink.box;
+  if (ink.picture.lock().get() == &picture && ink.version == picture.version()) return ink.box;
   int x0 = 0, y0 = 0, x1 = picture.width(), y1 = picture.height();
   // A picture cleared to transparent and drawn on since holds its ink where it was drawn.
   platform::bitmap::PixelRect drawn;
@@ -68,6 +71,7 @@ Rectangle inkOf(const BitmapData& picture) {
         bottom = y + 1;
       }
   }
+  ink.picture = picture.weak_from_this();
   ink.version = picture.version();
   ink.box = right > left ? Rectangle(left, top, right - left, bottom - top) : Rectangle();
   return ink.box;
