@@ -1,7 +1,8 @@
 // What the game tells a player, in words of its own: a sound device it cannot open, once
 // on standard error, with nothing of the sound library's own; a save that fails, on
-// standard error and in the window, in the player's language. The program runs as a
-// child process in a window on an X server of the test's own.
+// standard error and in the window, in the player's language, where it covers nothing
+// the scene says; a game that cannot save, at its start and at the first save it skips.
+// The program runs as a child process in a window on an X server of the test's own.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -10,8 +11,11 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "runtime/Dynamic.h"
+#include "support/FileText.h"
+#include "support/FolderLocks.h"
 #include "support/OwnFolderGame.h"
 #include "support/Processes.h"
 #include "support/VirtualScreen.h"
@@ -64,6 +68,21 @@ bool plateShows(const VirtualScreen& screen) {
          !black(screen.pixel(atStage(kPlateRight + 2, kPlateTop + 10)));
 }
 
+// The level's start, once its pause button, red, stands at the top left.
+bool levelRuns(const VirtualScreen& screen) {
+  const auto rgb = screen.pixel(atStage(12, 24));
+  return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110;
+}
+
+// The first level, full screen, for a player of the language whose first start is
+// behind: once it runs.
+void startTheFirstLevel(const VirtualScreen& screen, testsupport::OwnFolderGame& run, const char* language) {
+  run.writeSave(runtime::makeMap({{"Language", language}, {"First_Time_Playing", false}}));
+  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || levelRuns(screen); }, 90s));
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+}
+
 // The data folder goes while the game runs (a clean-up, a disk taken away), and the end
 // of the level cannot be saved: a player who started the game from a desktop never sees
 // standard error, and is told in the window, in the language of the save, over the next
@@ -72,12 +91,7 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
   VirtualScreen screen(1281, 720, false);
   ASSERT_TRUE(screen.running()) << screen.error();
   testsupport::OwnFolderGame run;
-  run.writeSave(runtime::makeMap({{"Language", "Japanese"}, {"First_Time_Playing", false}}));
-  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
-  // The level runs once its pause button, red, stands at the top left.
-  const auto red = [](const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; };
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || red(screen.pixel(atStage(12, 24))); }, 90s));
-  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_NO_FATAL_FAILURE(startTheFirstLevel(screen, run, "Japanese"));
   EXPECT_FALSE(plateShows(screen)) << "a plate before anything failed";
 
   std::filesystem::remove_all(run.data());
@@ -101,6 +115,123 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
                                                 "progress can no longer be saved\n"
                                                 "Progress was not saved: \"mySave\" could not be written to [^\n]+\n")))
       << run.errors();
+}
+
+// ---- where the plate stands ----
+
+// The rows of the sky of level 14 (above its ground, from row 144) across which a black
+// plate stands: the sky is nowhere black.
+struct Rows {
+  int first = -1, last = -1;
+  bool any() const { return first >= 0; }
+  bool meets(int from, int to) const { return any() && first < to && from <= last; }
+};
+
+Rows plateRows(const ScreenPicture& shot) {
+  Rows rows;
+  for (int y = 0; y < 140; ++y) {
+    int dark = 0;
+    for (int x = 0; x < 427; ++x)
+      if ((shot.at(x * kScale + 1, y * kScale + 1) & 0xFFFFFF) == 0) ++dark;
+    if (dark < 100) continue;
+    if (!rows.any()) rows.first = y;
+    rows.last = y;
+  }
+  return rows;
+}
+
+// White letters in the rows, anywhere across the screen.
+int lettersIn(const ScreenPicture& shot, int from, int to) {
+  int lit = 0;
+  for (int y = from; y < to; ++y)
+    for (int x = 0; x < 427; ++x)
+      if ((shot.at(x * kScale + 1, y * kScale + 1) & 0xFFFFFF) == 0xFFFFFF) ++lit;
+  return lit;
+}
+
+// The death's prompt in its rows: "Press Any Key" (or the player's language's words),
+// centred from row 52 down, its letters of the prompt font on row 60 to 68. Its letters
+// show there, and no plate stands on those rows; the plate shows, with letters of its
+// own, elsewhere.
+bool bothRead(const ScreenPicture& shot) {
+  const Rows plate = plateRows(shot);
+  return plate.any() && !plate.meets(60, 69) && lettersIn(shot, 60, 69) > 40 &&
+         lettersIn(shot, plate.first, plate.last + 1) > 40;
+}
+
+// The hero walks right into the level's trap and dies.
+void walkIntoTheTrap(const VirtualScreen& screen, testsupport::GameProcess& run) {
+  screen.key("Right", true);
+  waitUntil([&] { return run.ended() || lettersIn(screen.picture(), 60, 69) > 40; }, 30s);
+  screen.key("Right", false);
+}
+
+// A death in the first level whose save fails (the data folder went): the plate and
+// the death's prompt come in the same band, and from the frame the prompt comes the
+// plate stands clear of it: the player reads both, over the plate's 6 s.
+TEST(AFailedSave, AndTheDeathsPromptBothRead) {
+  VirtualScreen screen(1281, 720, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  testsupport::OwnFolderGame run;
+  ASSERT_NO_FATAL_FAILURE(startTheFirstLevel(screen, run, "English"));
+  std::filesystem::remove_all(run.data());
+  walkIntoTheTrap(screen, run);
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || bothRead(screen.picture()); }, 10s))
+      << "the plate and the prompt do not both show";
+  for (int look = 0; look < 8; ++look) {
+    const ScreenPicture shot = screen.picture();
+    const Rows plate = plateRows(shot);
+    if (!plate.any()) break;  // its 6 s are over
+    EXPECT_TRUE(bothRead(shot)) << "look " << look << ": the plate on rows " << plate.first << " to " << plate.last;
+    std::this_thread::sleep_for(500ms);
+  }
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.waitForEnd());
+  EXPECT_EQ(run.how(), "exit 0");
+}
+
+// ---- a game that cannot save ----
+
+// A player starts the game a second time (a second click on the launcher) while the
+// first plays on the same data folder: the second plays on without saving, and says so
+// in its window, in the player's language, at the start, two lines on the plate; and
+// again at the first save it skips, a death's, clear of the death's prompt. Standard
+// error has the one line it had, and the save stays byte for byte.
+TEST(ASecondGame, IsToldInTheWindowThatItSavesNothing) {
+  VirtualScreen screen(1281, 720, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  testsupport::OwnFolderGame run;
+  run.writeSave(runtime::makeMap({{"Language", "French"}, {"First_Time_Playing", false}}));
+  const std::string save = testsupport::fileText(run.save());
+  testsupport::GameProcess first;
+  ASSERT_TRUE(first.start({.arguments = {"--headless", "--frames", "10000000"}, .data = run.data()}));
+  ASSERT_TRUE(waitUntil([&] { return testsupport::holdsLock(first.pid(), run.data()) || first.ended(); }, 60s));
+  ASSERT_FALSE(first.ended());
+
+  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
+  // Two lines of the prompt font, 17 rows each, and 3 above and below.
+  const auto twoLines = [](const ScreenPicture& shot) {
+    const Rows plate = plateRows(shot);
+    return plate.any() && plate.last - plate.first + 1 == 2 * 17 + 6 &&
+           lettersIn(shot, plate.first, plate.last + 1) > 2 * 40;
+  };
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || twoLines(screen.picture()); }, 90s)) << "nothing in the window";
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || !plateRows(screen.picture()).any(); }, 20s));
+  ASSERT_TRUE(levelRuns(screen));
+
+  walkIntoTheTrap(screen, run);
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (bothRead(screen.picture()) && twoLines(screen.picture())); }, 10s))
+      << "the skipped save is not told, or not clear of the prompt";
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.waitForEnd());
+  EXPECT_EQ(run.how(), "exit 0");
+  EXPECT_EQ(run.errors(), "Saved data folder " + run.data().string() +
+                              " is in use by another game running on it: this one plays on without saving, so as "
+                              "not to overwrite what that one saves\n");
+  ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
+  ASSERT_TRUE(first.waitForEnd());
+  EXPECT_EQ(testsupport::fileText(run.save()), save);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void SceneEvents_61::onLoaded() {
 void SceneEvents_61::applyProgress() {
   // A save edited by hand or damaged must still give a working game.
   SavedProgress::repair();
+  // A player who started this game from a desktop sees no standard error.
+  tellIfNotSaving();
   setFullScreen(isTrue(FULL_SCREEN));
   if (!gameAttribute("Volume").isNull()) Script::setVolumeForAllSounds(numberOf("Volume") / 100);
 }

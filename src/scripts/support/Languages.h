@@ -18,5 +18,12 @@ const char* localized(const std::string& language, const ByLanguage& texts);
 extern const ByLanguage PRESS_ANY_KEY;
 // A save of the player's progress that failed, told in the game's window.
 extern const ByLanguage PROGRESS_NOT_SAVED;
+// A game that saves nothing in its run, told in the game's window at its start, and why:
+// another game runs on the same saved data, another program holds its folder's lock,
+// or no lock of the folder can be had.
+extern const ByLanguage PROGRESS_WILL_NOT_BE_SAVED;
+extern const ByLanguage SAVES_IN_USE_BY_ANOTHER_GAME;
+extern const ByLanguage SAVES_HELD_BY_ANOTHER_PROGRAM;
+extern const ByLanguage SAVES_CANNOT_BE_LOCKED;
 
 }  // namespace scripts

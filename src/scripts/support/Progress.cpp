@@ -29,10 +29,28 @@ bool savedOrTold(const runtime::Args& completion) {
   return false;
 }
 
+namespace {
+
+// Why a game saves nothing in its data folder, in the player's words; null while it
+// holds the folder.
+const ByLanguage* whyNotSaving() {
+  const platform::store::StoreFiles::Hold& hold = platform::store::StoreFiles::dataFolderHold();
+  if (hold.held) return nullptr;
+  if (hold.elsewhere) return hold.byGame ? &SAVES_IN_USE_BY_ANOTHER_GAME : &SAVES_HELD_BY_ANOTHER_PROGRAM;
+  return &SAVES_CANNOT_BE_LOCKED;
+}
+
+}  // namespace
+
+void tellIfNotSaving() {
+  if (const ByLanguage* why = whyNotSaving()) SaveNotice::tellNotSaving(*why);
+}
+
 void tellNotSaved(const std::string& what, const std::string& storeName) {
-  // A data folder this game does not hold was told at the first store: each save there
-  // fails alike.
-  if (!platform::store::StoreFiles::dataFolderHold().held) return;
+  if (const ByLanguage* why = whyNotSaving()) {
+    if (storeName == SAVE) SaveNotice::tell(why);
+    return;
+  }
   const auto store = platform::store::SharedObject::getLocal(storeName, zorbyne::utils::Utils::localSavePath);
   std::string text = what + ": \"" + storeName + "\" could not be written to " + store->file().string();
   if (!store->flushError().empty()) text += " (" + store->flushError() + ")";

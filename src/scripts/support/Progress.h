@@ -14,9 +14,15 @@ void saveProgress();
 bool savedOrTold(const runtime::Args& completion);
 // Tells the player that a save of the store (by default "mySave") failed: `what`
 // ("Progress was not saved"), the file it could not be written to and why, on standard
-// error once; for "mySave", in the game's window too, once a run (SaveNotice). Nothing
-// when the data folder is not this game's to write, which its first store told.
+// error once; for "mySave", in the game's window too, once a run (SaveNotice). A data
+// folder that is not this game's to write was told on standard error at its first
+// store, and each save there is skipped alike: for "mySave" the window tells it again,
+// with why, as it tells a failed save.
 void tellNotSaved(const std::string& what, const std::string& storeName = SAVE);
+// Once the save is read at the start: a game whose data folder is not its own to write
+// (another game or program holds it, or it cannot be locked) says in the window that
+// it will save nothing, and why.
+void tellIfNotSaving();
 // The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
 // achievement to the store and save.
 void grantAchievement(const std::string& id);

@@ -5,6 +5,8 @@
 // player's data folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameKit.h"
@@ -14,6 +16,8 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/entry/TextInput.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 
 namespace {
 
@@ -278,6 +282,97 @@ TEST(PackEntryDemoHandOver, ANameConfirmedAsTheDriversNewGameEntersTheSceneAgain
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_GT(greetingInk(d.menu()), 0);
   EXPECT_EQ(d.typed(), "");
+  gamekit::expectCleanLog(*d.game);
+}
+
+// A moment of the driver's new game after the hand-over, as the test reaches it.
+struct NewGameMoment {
+  const char* name;
+  std::function<bool(EntryDemo&)> reached;
+};
+
+void PrintTo(const NewGameMoment& m, std::ostream* os) { *os << m.name; }
+
+const zorbyne::TransitionRef& leaving(EntryDemo& d) { return d.game->engine().leave; }
+bool enteredAgain(EntryDemo& d) { return !d.game->switches().empty() && !leaving(d); }
+
+class EntryDemoNewGame : public ::testing::TestWithParam<NewGameMoment> {};
+
+// The user's keys are the user's whenever they come: a letter typed and an Enter
+// pressed (for 5 steps, as a hand presses it) at a moment of the driver's new game,
+// after the user's first letters, type the letter and confirm them all, in the scene
+// it enters again, which greets the name, also where the entry takes no keys then.
+TEST_P(EntryDemoNewGame, ALetterAndAnEnterOfTheUsersAreKeptThroughIt) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  int steps = 0;
+  for (; steps < 500 && !GetParam().reached(d); ++steps) d.game->step();
+  ASSERT_LT(steps, 500) << "the moment never came";
+  d.game->type("e");
+  d.game->press("enter");
+  d.game->step(5);
+  d.game->release("enter");
+  d.game->step(300);
+  ASSERT_EQ(d.game->switches().size(), 1u);
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne");
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_GT(greetingInk(d.menu()), 0);
+  EXPECT_EQ(d.typed(), "");
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PackEntryDemoHandOver, EntryDemoNewGame,
+    ::testing::Values(
+        NewGameMoment{"InItsWait", [](EntryDemo&) { return true; }},
+        NewGameMoment{"AsTheSceneFadesOut", [](EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }},
+        // The next frame enters the scene again: a key now comes after the
+        // scene's last step.
+        NewGameMoment{"AfterTheScenesLastStep", [](EntryDemo& d) { return leaving(d) && leaving(d)->isComplete(); }},
+        // The entry takes no keys as it fades in.
+        NewGameMoment{
+            "AsTheEntryEnteredAgainFadesIn",
+            [](EntryDemo& d) { return enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu; }},
+        NewGameMoment{"OnceTheEntryEnteredAgainIsOpen",
+                      [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the coins ----
+
+// The gold of the coins' value, where the menu's top window shows it: from 90 % of the
+// width to the window's inside edge, one line from 4 % of the height down.
+int coinsInk(Design_699_699_TextInput& menu) {
+  const auto picture = menu._MenuImage.picture();
+  if (!picture) return 0;
+  const int w = picture->width(), h = picture->height();
+  int gold = 0;
+  for (int y = h * 4 / 100; y < h * 11 / 100; ++y)
+    for (int x = w * 90 / 100; x < w * 97 / 100; ++x) gold += picture->getPixel32(x, y) == 0xFFF5D547u;
+  return gold;
+}
+
+// The menu shows the coins only while they have a value: not in the first tenth of a
+// second, before the scene's New Game gives them their starting value, nor while the
+// driver's new game has reset them and not yet given them that value again (no
+// "NaN"); the value shows in every other frame the menu is open.
+TEST(PackEntryDemo, TheCoinsShowOnlyWhileTheyHaveAValue) {
+  EntryDemo d;
+  int withoutValue = 0, shownWithValue = 0;
+  for (int step = 0; step < 3000 && d.game->switches().empty(); ++step) {
+    d.game->step();
+    const bool valued = !d.game->gameAttribute("DemoCoins").isNull();
+    if (!valued && d.menu()._TextInputActive) {
+      ++withoutValue;
+      EXPECT_EQ(coinsInk(d.menu()), 0) << "coins shown without a value at step " << step;
+    }
+    if (valued && shown(d.menu())) {
+      ++shownWithValue;
+      EXPECT_GT(coinsInk(d.menu()), 0) << "no coins shown at step " << step;
+    }
+  }
+  EXPECT_GT(withoutValue, 0) << "the coins always had a value";
+  EXPECT_GT(shownWithValue, 0);
   gamekit::expectCleanLog(*d.game);
 }
 

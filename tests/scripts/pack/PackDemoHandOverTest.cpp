@@ -260,6 +260,20 @@ void onlyTheUsersThrowEarns(Game& g) {
   EXPECT_EQ(packtest::moneyOf(hero), money + 25) << "the user's throw earned nothing";
 }
 
+// Nothing of the driver's changes once the user has it: its hard mode, 3 s in, never
+// comes (the difficulty and the skill's damage stay as the hand-over found them, and no
+// message tells of it), the throws the user makes earning as before.
+void theDifficultyStaysTheUsers(Game& g) {
+  Actor& hero = g.first(PROGRESSION_HERO);
+  const std::string difficulty = runtime::toText(hero.getValue("Difficulty Mode", "_Difficulty"));
+  const packtest::ScreenMessages messages(g);
+  g.step(400);
+  EXPECT_EQ(runtime::toText(hero.getValue("Difficulty Mode", "_Difficulty")), difficulty);
+  EXPECT_EQ(difficulty, "Normal");
+  EXPECT_TRUE(messages.startingWith("Difficulty").empty()) << "the driver's hard mode is told";
+  onlyTheUsersThrowEarns(g);
+}
+
 // A moment of the driver's play at which a user takes the demo over, with the first
 // key of no control, and what the user meets then.
 struct Moment {
@@ -317,6 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"ProgressionWithTheDriversFireballInFlight", 908,
                [](Game& g) { return g.first(PROGRESSION_HERO).getValue("Pack Demo Skill", "_Shot").isObject(); },
                onlyTheUsersThrowEarns},
+        Moment{"ProgressionBeforeTheDriversHardMode", 908, [](Game& g) { return g.steps() >= 150; },
+               theDifficultyStaysTheUsers},
         Moment{"ProgressionAsTheDriversThrowIsToCome", 908,
                [](Game& g) {
                  return runtime::toBool(g.first(PROGRESSION_HERO).getValue("Use Skill", "_SkillShortcutUsed"));

@@ -1,7 +1,11 @@
 // "Pack Demo Entry": the text entry demo played one step at a time, as a player would.
 #include "scripts/pack/entry/PackDemoEntry.h"
 
+#include <algorithm>
+
 #include "platform/input/InputDevices.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
 
 namespace scripts {
@@ -17,6 +21,10 @@ constexpr const char* COINS = "DemoCoins";
 // game the driver started before the hand-over enters it again, with a menu of its
 // own (a game attribute that is not saved).
 constexpr const char* USER_TEXT = "Pack Demo Entry Text";
+// A confirm the user pressed while the entry took no keys (opening, closing, or the
+// scene being left and entered again), kept for it where the scene finds it (a game
+// attribute that is not saved).
+constexpr const char* USER_CONFIRM = "Pack Demo Entry Confirm";
 
 }  // namespace
 
@@ -27,7 +35,10 @@ runtime::ArrayRef PackDemoEntry::defaultScript() {
                              "Event:NewGame"});
 }
 
-void PackDemoEntry::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
+void PackDemoEntry::init() {
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addAnyKeyPressedListener(handler("_event_Typed"));
+}
 
 // The name's game attribute is the menu's.
 std::string PackDemoEntry::nameAttribute() const {
@@ -75,6 +86,7 @@ void PackDemoEntry::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   if (demoHandedOver()) {
     if (!_readyForTheUser) enteredAgainForTheUser();
+    if (Script::sceneHasBehavior(TEXT_INPUT)) confirmKept();
     reopenForTheUser();
     keepUserText();
     return;
@@ -105,6 +117,55 @@ void PackDemoEntry::enteredAgainForTheUser() {
   const runtime::Dynamic confirmed = Script::getGameAttribute(nameAttribute());
   const bool greeted = confirmed.isString() && textOf(confirmed) == textOf(typed);
   Script::setValueForScene(TEXT_INPUT, "_CurrentText", greeted ? runtime::Dynamic("") : typed);
+}
+
+// Whether the scene has had its last step: the driver's New Game enters it again at
+// the next frame.
+bool PackDemoEntry::sceneLeft() {
+  const auto& leaving = gameEngine().leave;
+  return leaving && leaving->isComplete();
+}
+
+// Whether the entry takes the keys of its next step: it is open, not fading in or out,
+// and the scene has a next step.
+bool PackDemoEntry::entryTakesKeys() {
+  return asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive")) &&
+         !asBoolean(Script::getValueForScene(TEXT_INPUT, "_StoppedMenu")) && !sceneLeft();
+}
+
+// A key of the user's that the entry does not carry into what the user keeps is kept
+// by the driver: after the scene's last step, or in the scene entered again before the
+// entry is the user's, a character goes with the letters typed; a confirm the entry
+// cannot take then (also as it fades in or out) waits for it. The entry's own listener
+// comes before or after this one: either way it adds the character only to a text that
+// is not kept.
+void PackDemoEntry::_event_Typed(runtime::Dynamic event) {
+  if (!behaviorEnabled() || !demoHandedOver() || !Script::sceneHasBehavior(TEXT_INPUT)) return;
+  runtime::Object* key = event.isObject() ? event.getObject() : nullptr;
+  if (!key) return;
+  if (!_readyForTheUser || sceneLeft()) {
+    const std::int32_t c = runtime::toInt(key->getFieldByName("charCode"));
+    if (c >= 32 && c != 127)
+      setUnsavedAttribute(USER_TEXT,
+                          runtime::Dynamic(textOf(Script::getGameAttribute(USER_TEXT)) + Script::charFromCharCode(c)));
+  }
+  const std::string confirm = textOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextControl"));
+  const zorbyne::Control::KeyList keys = zorbyne::Input::getKeys(confirm);
+  const std::int32_t code = runtime::toInt(key->getFieldByName("keyCode"));
+  const bool confirming = keys && std::find(keys->begin(), keys->end(), code) != keys->end() && isKeyPressed(confirm);
+  if (confirming && !entryTakesKeys()) setUnsavedAttribute(USER_CONFIRM, runtime::Dynamic(true));
+}
+
+// A confirm kept confirms what was typed as soon as the entry takes keys again, in
+// this scene or in the one a New Game enters; with nothing typed there is nothing to
+// confirm.
+void PackDemoEntry::confirmKept() {
+  if (!asBoolean(Script::getGameAttribute(USER_CONFIRM)) || !entryTakesKeys()) return;
+  setUnsavedAttribute(USER_CONFIRM, runtime::Dynamic(false));
+  if (textOf(Script::getValueForScene(TEXT_INPUT, "_CurrentText")).empty()) return;
+  // As the entry's own confirm control does.
+  const ArrayRef triggers = listOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextTriggers"));
+  for (std::size_t i = 0; i < sizeOf(triggers); ++i) shoutSceneEvent(textOf(elementAt(triggers, i)));
 }
 
 void PackDemoEntry::keepUserText() {

@@ -7,7 +7,10 @@
 // keyboard's alone (the grid, its options and their windows go), so the name is the
 // user's; each time the user's confirm closes the menu, it opens again greeting the
 // name confirmed, with an empty line for the next and, as every opening has, the
-// keyboard's description in place of a refusal shown before the name was taken.
+// keyboard's description in place of a refusal shown before the name was taken. A
+// confirm pressed while the entry takes no keys (as it fades in or out, or as the
+// driver's New Game enters the scene again) confirms once it takes them again; a letter
+// typed as the scene goes is kept with the others.
 #pragma once
 
 #include <string>
@@ -35,6 +38,9 @@ class PackDemoEntry : public PackSceneBehavior {
   SKV_METHOD(_event_Updated);
   void _customEvent_DemoHandedOver();
   SKV_METHOD(_customEvent_DemoHandedOver);
+  // A key the user typed.
+  void _event_Typed(runtime::Dynamic event);
+  SKV_METHOD(_event_Typed);
 
  private:
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
@@ -44,6 +50,9 @@ class PackDemoEntry : public PackSceneBehavior {
   void describeTheKeyboard();
   void enteredAgainForTheUser();
   void reopenForTheUser();
+  static bool sceneLeft();
+  static bool entryTakesKeys();
+  void confirmKept();
   void keepUserText();
   std::string nameAttribute() const;
 

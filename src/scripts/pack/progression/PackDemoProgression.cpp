@@ -45,7 +45,8 @@ void PackDemoProgression::_event_Updated(double) {
   if (_Step == 5) sayBlock(*hero, "Use Skill", "TeachSkill", runtime::makeArray({_Skill.toDynamic()}));
   if (std::fmod(_Step, _SkillEvery) == 40 && !demoHandedOver()) _controls.tap(textOf(_SkillControl));
   dropLoot(*hero);
-  if (_Step == _HardAt) {
+  // The difficulty is the player's to choose: from the hand-over the driver's stays unchosen.
+  if (_Step == _HardAt && !demoHandedOver()) {
     sayBlock(*hero, "Difficulty Mode", "ChangeDifficulty", runtime::makeArray({_HardMode.toDynamic()}));
     show(*hero, "Difficulty: " + textOf(_HardMode));
   }

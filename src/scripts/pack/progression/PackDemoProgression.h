@@ -1,7 +1,8 @@
 // The progression demo's own classes. "Pack Demo Progression" drives the scene: it
 // teaches the hero a skill, uses it by its shortcut, drops what the defeated foe was
 // awarded, brings the next foe, and raises the difficulty, which changes a statistic
-// on screen; from the hand-over the shortcut is the user's, and the foes still come.
+// on screen; from the hand-over the shortcut is the user's, the difficulty stays as it
+// is, and the foes still come.
 // "Pack Demo Skill" is what the hero's skill does: it costs energy, which comes back a
 // little at a time, has a cooldown and throws a fireball that damages the foe and
 // credits the hero; at the hand-over the driver's throw goes, in flight or still to
