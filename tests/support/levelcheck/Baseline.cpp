@@ -1,6 +1,7 @@
 #include "levelcheck/Baseline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -84,9 +85,13 @@ std::map<std::string, Kinds> baselineOf(const LevelGoals& goals, const LevelProo
   for (const std::string& m : proof.zones()) out[touchGoal(m)];
   if (goals.door) out[DOOR_GOAL];
   for (const Harm& h : proof.ownKillers()) out[killedGoal(h)];
+  for (const auto& [goal, seen] : proof.standing())
+    if (seen) out[goal];
   for (const auto& [goal, step] : proof.steps()) {
     Kinds k = step.kinds();
-    if (!k.empty()) out[goal] = std::move(k);
+    if (k.empty()) continue;
+    k.merge(step.pieceKinds(proof.killers()));
+    out[goal] = std::move(k);
   }
   return out;
 }
@@ -102,6 +107,7 @@ std::set<Harm> killedInOtherLevels(const Baseline& baseline, std::int32_t scene)
 std::vector<std::string> shortfall(const Kinds& then, const Kinds& now) {
   std::vector<std::string> out;
   for (const auto& [kind, n] : then) {
+    if (kind.rfind("piece-", 0) == 0) continue;
     const auto it = now.find(kind);
     const std::int32_t have = it == now.end() ? 0 : it->second;
     const bool counted = kind.rfind("creates:", 0) != 0 && kind.rfind("removes:", 0) != 0;
@@ -109,6 +115,40 @@ std::vector<std::string> shortfall(const Kinds& then, const Kinds& now) {
     if (have >= need) continue;
     if (kind.find(':') == std::string::npos) out.push_back(kind + ": changed in the shipped content, not now");
     else out.push_back(kindText(kind) + ": " + pieces(n) + " in the shipped content, " + pieces(have) + " now");
+  }
+  return out;
+}
+
+namespace {
+
+// What a way of meeting a piece says of it.
+std::string wayText(const std::string& way) {
+  if (way == "kills") return "kills a hero while some of it shows";
+  if (way == "misses") return "comes near a hero as one like a hazard that killed a hero";
+  if (way == "opens") return "opens its place to a hero (a hero comes into the place it left)";
+  if (way == "pushes") return "pushes a hero or stands in its way";
+  return "is on the view or where a hero is";
+}
+
+}  // namespace
+
+std::vector<std::string> lostPieces(const Kinds& then, const Kinds& now) {
+  std::vector<std::string> out;
+  for (const auto& [kind, n] : then) {
+    std::string what;
+    PiecePlace want;
+    if (!readPieceKind(kind, what, want)) continue;
+    const bool kept = std::any_of(now.begin(), now.end(), [&](const auto& kv) {
+      std::string w;
+      PiecePlace have;
+      return readPieceKind(kv.first, w, have) && w == what && have.same(want);
+    });
+    if (kept) continue;
+    const std::string piece = std::to_string(want.type) + " (at (" + std::to_string(std::lround(want.x)) + ", " +
+                              std::to_string(std::lround(want.y)) + ") as the level stands)";
+    if (std::find(std::begin(kWays), std::end(kWays), what) != std::end(kWays))
+      out.push_back(piece + " no longer " + wayText(what));
+    else out.push_back("no longer " + what + " " + piece);
   }
   return out;
 }
