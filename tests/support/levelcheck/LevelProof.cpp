@@ -123,12 +123,11 @@ bool StepOverRoutes::add(const StepRecord& record) {
       Phase& run = q.phases[i];
       const Phase& other = p.phases[i];
       news = news || (other.killed && !run.killed) || (other.near && !run.near) || (other.opened && !run.opened) ||
-             (other.pushed && !run.pushed) || (other.moved && !run.moved);
+             (other.pushed && !run.pushed);
       run.killed = run.killed || other.killed;
       run.near = run.near || other.near;
       run.opened = run.opened || other.opened;
       run.pushed = run.pushed || other.pushed;
-      run.moved = run.moved || other.moved;
       run.nearest.take(other.nearest);
     }
     if (p.enemy()) q.group = p.group;

@@ -775,8 +775,7 @@ void StepWatch::startRun(Piece& p, const State* before, bool starts, const Box& 
   if (p.phases.empty()) p.solid = before->solid;
   p.setGoing = true;
   // Moved by the stretch's own code, it moved.
-  const bool movedNow = !(now == before->box);
-  p.moved = p.moved || movedNow;
+  p.moved = p.moved || !(now == before->box);
   std::int32_t again = -1;
   if (origin_.again && origin_.cycle) {
     const auto n = static_cast<std::int32_t>(p.phases.size());
@@ -794,7 +793,6 @@ void StepWatch::startRun(Piece& p, const State* before, bool starts, const Box& 
   run.last = stepNow_;
   run.gone = outsideScene(now);
   run.inPlay = !outsideScene(run.from) && heroesEver_.mayMeet(run.from);
-  run.moved = run.moved || movedNow;
   p.run = again;
   if (run.gone && before->solid && !p.enemy() && (p.effects & RESHAPES)) opened(run, p, now);
 }
@@ -1044,7 +1042,6 @@ void followRun(Phase& run, const Box& now, bool moved, const std::vector<Box>& p
   if (moved) {
     run.to = now;
     run.gone = run.gone && outsideScene(now);
-    run.moved = true;
   }
   if (run.gone && !run.inPlay) run.inPlay = !outsideScene(run.from) && ever.mayMeet(run.from);
   run.pushed = run.pushed || std::any_of(pressing.begin(), pressing.end(),

@@ -54,7 +54,7 @@ using PieceKey = std::pair<std::int32_t, std::int32_t>;
 
 // What decides whether an actor hits a hero it touches: its type (whose collisions
 // raise events or not), group, whether it collides, its physics and whether its body
-// has fixtures whose collision group meets the heroes' (heroFixtures). Two actors alike
+// has fixtures whose collision group meets the heroes' (HeroTouch). Two actors alike
 // in all of it hit a hero alike, whatever their size or place.
 using Harm = std::tuple<std::int32_t, std::int32_t, bool, std::int32_t, bool>;
 // Whether an actor's fixtures are in a collision group that meets the heroes' bodies:
@@ -110,8 +110,7 @@ bool holdOff(const Actor& a, const Actor& b);
 // hero's body met it where it was not before: the hero fell or stepped into the place
 // the piece left (it opened), or the piece pushed it or stood in its way at least
 // MEET_DEPTH px from where it started (it pushed). A piece the step creates has one
-// run, from where it was made. Whether the run moved the piece at all (its place or its
-// turn), and how near the heroes came to it in the run, are noted too.
+// run, from where it was made. How near the heroes came to it in the run is noted too.
 // Code that runs again (a repeating task, a per-frame listener, a message sent again)
 // plays the runs it set going the first time again: they are the same runs. A run that
 // takes the piece back to where an earlier run of it began is its return, and one that
@@ -128,7 +127,6 @@ struct Phase {
   bool opened = false, pushed = false;  // a hero came into the place it left; it pushed or stopped a hero
   bool gone = false;    // wholly outside the scene at every move of the run
   bool inPlay = false;  // where it stood as the run began, a hero's body came on the route
-  bool moved = false;   // its place or its turn changed in the run
   Nearest nearest;
   bool met() const { return opened || pushed; }
 };
