@@ -58,11 +58,13 @@ Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string
 void writeBaseline(const std::filesystem::path& file, const Baseline& baseline) {
   std::ofstream out(file);
   out << "# What the shipped levels asked of their player (tests/support/levelcheck/Baseline.h): each\n"
-         "# level's goals, the Enemies actors like which a hero died in it (killed:...), and for\n"
-         "# each step's goal how many pieces of each kind it changed (<effect>:<type>@<group>=<count>).\n"
-         "# The route search adds to it and never takes away: a goal that goes, or a step that\n"
-         "# changes less, fails the checker until its exceptions (tests/levelcheck/exceptions.txt)\n"
-         "# say why.\n";
+         "# level's goals, the Enemies actors like which a hero died in it (killed:...), each hazard\n"
+         "# as the level stands that shows where a hero may meet it (hazard:<type>@<x>,<y>), and for\n"
+         "# each step's goal how many pieces of each kind it changed (<effect>:<type>@<group>=<count>)\n"
+         "# and, for each piece that stood in the scene as the level began, what the step did to it\n"
+         "# and how play met it (piece-<effect or way>:<type>@<x>,<y>=1). The route search adds to\n"
+         "# it and never takes away: a goal that goes, or a step that does less, fails the checker\n"
+         "# until its exceptions (tests/levelcheck/exceptions.txt) say why.\n";
   for (const auto& [scene, goals] : baseline)
     for (const auto& [goal, kinds] : goals) {
       out << scene << " " << goal;
