@@ -8,10 +8,10 @@
 // failing that, the route on which the heroes came nearest it, whose figure an
 // exception of it gives (Exceptions.h); the excepted pieces (exceptions.txt) are not
 // looked for, and it says which. It starts from the level's hints (hints.txt) and its
-// routes so far, which stay candidates, so searching again loses nothing. What the
-// routes met is added to the baseline (Baseline.h), which keeps what it had. Several
-// levels are searched at once, each in a process of its own. `level_search --help`
-// says what each mode writes.
+// routes so far, which are candidates too, so searching again loses nothing they meet.
+// What the routes met is added to the baseline (Baseline.h), which keeps what it had.
+// Several levels are searched at once, each in a process of its own. `level_search
+// --help` says what each mode writes.
 #include "levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
@@ -76,14 +76,27 @@ bool isPrefix(const Route& a, const Route& b) {
   return true;
 }
 
-// The longest routes only: a route that another one begins with proves nothing more.
-std::vector<Route> longest(std::vector<Route> routes) {
+void longestFirst(std::vector<Route>& routes) {
   std::stable_sort(routes.begin(), routes.end(),
                    [](const Route& a, const Route& b) { return routeSteps(a) > routeSteps(b); });
+}
+
+// The routes to offer, longest first: of the search's own the longest only (one that
+// another begins with proves nothing more on its way), and the hints and the routes so
+// far each whole, but for copies. A replay waits after its route, so a stored route that
+// another begins with may prove what the longer one does not: a step that plays out
+// while the hero stands.
+std::vector<Route> candidatesOf(std::vector<Route> found, const std::vector<Route>& given) {
+  longestFirst(found);
   std::vector<Route> kept;
-  for (const Route& route : routes)
+  for (const Route& route : found)
     if (std::none_of(kept.begin(), kept.end(), [&](const Route& k) { return isPrefix(route, k); }))
       kept.push_back(route);
+  for (const Route& route : given)
+    if (std::none_of(kept.begin(), kept.end(),
+                     [&](const Route& k) { return isPrefix(route, k) && isPrefix(k, route); }))
+      kept.push_back(route);
+  longestFirst(kept);
   return kept;
 }
 
@@ -302,18 +315,19 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   for (const std::string& m : g.senders) goals.insert(touchGoal(m));
   if (g.door) goals.insert(DOOR_GOAL);
   SearchOptions options = args.search;
-  std::vector<Route> candidates;
+  // A hint is a candidate as the routes so far are: a route looked at by hand, kept
+  // where it proves something.
+  std::vector<Route> given;
   for (const Witness& hint : readRoutes(hintsFile()))
-    if (hint.scene == scene) options.seeds.push_back(hint.route);
+    if (hint.scene == scene) given.push_back(hint.route);
   for (const Witness& w : readRoutes(args.routesIn()))
-    if (w.scene == scene && (w.seed == 1 || w.seed == options.gameSeed)) {
-      options.seeds.push_back(w.route);
-      candidates.push_back(w.route);
-    }
+    if (w.scene == scene && (w.seed == 1 || w.seed == options.gameSeed)) given.push_back(w.route);
+  options.seeds.insert(options.seeds.end(), given.begin(), given.end());
   options.log = [](const std::string& line) { std::cerr << line << std::endl; };
   const SearchResult r = searchLevel(scene, goals, options);
-  for (const auto& [goal, route] : r.found) candidates.push_back(route);
-  const std::vector<Route> kept = longest(candidates);
+  std::vector<Route> found;
+  for (const auto& [goal, route] : r.found) found.push_back(route);
+  const std::vector<Route> kept = candidatesOf(std::move(found), given);
   RouteProver prover(scene, r.twoHeroes, args.notePieces, options.gameSeed);
   for (const Route& route : kept) prover.offer(route);
   letStepsPlayOut(scene, kept, prover);
@@ -522,9 +536,11 @@ Command parse(int argc, char** argv) {
   app.add_option("scenes", a.scenes, "The levels (all of 14 to 249 but the flow scenes unless some are named)")
       ->type_name("SCENE")
       ->transform(wholeNumber(0));
-  app.add_option("--jobs", a.jobs, "Levels searched at once, each in a process of its own")
+  // The last one given holds: tools/level-routes.sh gives a default before the caller's.
+  app.add_option("--jobs", a.jobs, "Levels searched at once, each in a process of its own (the last one given)")
       ->type_name("N")
-      ->transform(wholeNumber(1));
+      ->transform(wholeNumber(1))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--budget", a.search.budget, "Game steps each search may play (replays included)")
       ->type_name("STEPS")
       ->transform(wholeNumber(1));
