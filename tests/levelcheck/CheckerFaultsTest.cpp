@@ -425,8 +425,9 @@ const Fault kFaults[] = {
      "longer opens its place to a hero",
      nullptr, risingInstead(600, 136, 160, 16), nullptr, true},
     // A hazard that kills wholly hidden behind the ground drawn in front of it: 25's rising
-    // spikes sunk 4 px deeper.
-    {"25's rising spikes killing behind the ground", 25, [] { return sunkRow(25, 609, 144, 4); },
+    // spikes sunk 8 px deeper, so that risen, the top of their sensor and picture lies
+    // flush with the ground's top.
+    {"25's rising spikes killing behind the ground", 25, [] { return sunkRow(25, 609, 144, 8); },
      "level 25: show:trigger_1 does less than in the shipped content:\n  609 (at (128, 144) as the level stands) no "
      "longer kills a hero while some of it shows",
      nullptr, nullptr, nullptr, true},
