@@ -92,6 +92,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap/BlendMode.h"
@@ -567,6 +568,48 @@ class DemoControls {
 
  private:
   std::vector<std::string> held_, tapped_;
+};
+
+// Whether the scene has had its last step: a switch's leave transition is over, and the
+// next frame enters the next scene.
+bool sceneLeft();
+
+// A press of the user's: a key (its code, its character and shift), a character of the
+// window system's text input, or a pad input (its id).
+struct UserPress {
+  enum class Kind { Key, Text, Pad };
+  Kind kind = Kind::Key;
+  std::int32_t keyCode = 0, charCode = 0;
+  bool shift = false;
+  std::string padInput;
+};
+
+// The user's presses after the hand-over that the scene cannot take as they come: as it
+// fades, as its menu waits, as it is left and entered again (a driver's restart, a new
+// game). A driver keeps each, in order, where the scene entered next finds them (a game
+// attribute of that name, not saved), and gives them back once the scene takes them: one
+// a frame, between the steps as the user's own presses come, each pressed again as it
+// was: a key tapped (pressed anew and left down where the user still holds it), the
+// character typed, the pad input pressed and let go. The scene takes each as it would
+// have a moment later. A press that the scene takes as it comes goes to it at once, also
+// while kept ones wait; the window system's repeats of a held key are not kept.
+class KeptPresses {
+ public:
+  // Whether the scene takes that press now.
+  using Takes = std::function<bool(const UserPress&)>;
+
+  explicit KeptPresses(std::string attribute) : attribute_(std::move(attribute)) {}
+  // From the driver's init: listens to the user's keys, text and pad inputs, and gives
+  // back a kept press as each frame is drawn.
+  void listen(SceneBase& driver, Takes takes);
+  std::size_t waiting() const;
+
+ private:
+  void pressed(const Script& driver, const UserPress& press);
+  void giveNext(const Script& driver);
+
+  std::string attribute_;
+  Takes takes_;
 };
 
 // Game attributes as a driver found them before its first step, put back at the
