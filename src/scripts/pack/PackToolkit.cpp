@@ -838,6 +838,10 @@ void KeptPresses::listen(SceneBase& driver, Takes takes) {
   };
   driver.addListener(engineEvents().whenAnyKeyPressed, on(keyPressOf));
   driver.addListener(engineEvents().whenAnyGamepadPressed, on(padPressOf));
+  driver.addListener(engineEvents().whenUpdated, runtime::makeFunction([this](const runtime::Args&) {
+                       stepped_ = true;
+                       return Dynamic();
+                     }));
   driver.addListener(engineEvents().whenDrawing, runtime::makeFunction([this, &driver](const runtime::Args&) {
                        giveNext(driver);
                        return Dynamic();
@@ -856,13 +860,16 @@ void KeptPresses::pressed(const Script& driver, const UserPress& press) {
   setUnsavedAttribute(attribute_, Dynamic(kept));
 }
 
+// A frame drawn without a step between (a fast screen) gives nothing: the step before
+// must have seen the press given last.
 void KeptPresses::giveNext(const Script& driver) {
-  if (!behaviorEnabled(driver)) return;
+  if (!stepped_ || !behaviorEnabled(driver)) return;
   const ArrayRef kept = listOf(Script::getGameAttribute(attribute_));
   if (sizeOf(kept) == 0) return;
   const UserPress next = pressOf(kept->front());
   if (!takes_(next)) return;
   kept->erase(kept->begin());
+  stepped_ = false;
   pressAgain(next);
 }
 
