@@ -838,11 +838,7 @@ void KeptPresses::listen(SceneBase& driver, Takes takes) {
   };
   driver.addListener(engineEvents().whenAnyKeyPressed, on(keyPressOf));
   driver.addListener(engineEvents().whenAnyGamepadPressed, on(padPressOf));
-  driver.addListener(engineEvents().whenUpdated, runtime::makeFunction([this](const runtime::Args&) {
-                       stepped_ = true;
-                       return Dynamic();
-                     }));
-  driver.addListener(engineEvents().whenDrawing, runtime::makeFunction([this, &driver](const runtime::Args&) {
+  driver.addListener(engineEvents().whenUpdated, runtime::makeFunction([this, &driver](const runtime::Args&) {
                        giveNext(driver);
                        return Dynamic();
                      }));
@@ -860,16 +856,16 @@ void KeptPresses::pressed(const Script& driver, const UserPress& press) {
   setUnsavedAttribute(attribute_, Dynamic(kept));
 }
 
-// A frame drawn without a step between (a fast screen) gives nothing: the step before
-// must have seen the press given last.
+// Inside the step, once its keys have been read: the scene's key listeners take the
+// press at once, and a press of the user's that comes before the next step is read by
+// that step on its own, never as one with the press given back.
 void KeptPresses::giveNext(const Script& driver) {
-  if (!stepped_ || !behaviorEnabled(driver)) return;
+  if (!behaviorEnabled(driver)) return;
   const ArrayRef kept = listOf(Script::getGameAttribute(attribute_));
   if (sizeOf(kept) == 0) return;
   const UserPress next = pressOf(kept->front());
   if (!takes_(next)) return;
   kept->erase(kept->begin());
-  stepped_ = false;
   pressAgain(next);
 }
 

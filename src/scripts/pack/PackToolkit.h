@@ -587,13 +587,12 @@ struct UserPress {
 // The user's presses after the hand-over that the scene cannot take as they come: as it
 // fades, as its menu waits, as it is left and entered again (a driver's restart, a new
 // game). A driver keeps each, in order, where the scene entered next finds them (a game
-// attribute of that name, not saved), and gives them back once the scene takes them:
-// between the frame's steps, as the user's own presses come, one a frame and a step at
-// the most, each pressed again as it was: a key tapped (pressed anew and left down where
-// the user still holds it), the character typed, the pad input pressed and let go. The
-// scene takes each as it would have a moment later. A press that the scene takes as it
-// comes goes to it at once, also while kept ones wait; the window system's repeats of a
-// held key are not kept.
+// attribute of that name, not saved), and gives them back once the scene takes them,
+// one a step, each pressed again as it was: a key tapped (pressed anew and left down
+// where the user still holds it), the character typed, the pad input pressed and let go.
+// The scene takes each as it would have a moment later. A press that the scene takes as
+// it comes goes to it at once, also while kept ones wait; the window system's repeats
+// of a held key are not kept.
 class KeptPresses {
  public:
   // Whether the scene takes that press now.
@@ -601,7 +600,7 @@ class KeptPresses {
 
   explicit KeptPresses(std::string attribute) : attribute_(std::move(attribute)) {}
   // From the driver's init: listens to the user's keys, text and pad inputs, and gives
-  // back a kept press as each frame is drawn.
+  // back a kept press at each step.
   void listen(SceneBase& driver, Takes takes);
   std::size_t waiting() const;
 
@@ -611,8 +610,6 @@ class KeptPresses {
 
   std::string attribute_;
   Takes takes_;
-  // A step has run since the last press given back.
-  bool stepped_ = false;
 };
 
 // Game attributes as a driver found them before its first step, put back at the

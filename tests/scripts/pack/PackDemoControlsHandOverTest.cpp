@@ -39,6 +39,8 @@ constexpr const char* PAD_FILE = "GamepadFile";  // the menu's "Gamepad Save Nam
 // The menu's list, in order, and its options.
 constexpr int ACTION2 = 5;
 constexpr int EXIT = 3;
+// Where the driver keeps the user's presses the menu cannot take yet.
+constexpr const char* KEPT = "Pack Demo Controls Presses";
 
 std::string padStore() { return zorbyne::Input::joystickConfigStore(PAD_FILE); }
 
@@ -334,6 +336,24 @@ INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoDriversRestart,
                                                                   entering(d) && entering(d)->isActive();
                                                          }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A Down of the user's that comes right after the kept one is given back is a press of
+// its own: both move the menu.
+TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, {"fading out", [](ControlsDemo& d) { return leaving(d) && leaving(d)->isActive(); }}));
+  handTap(d, "Nav_Down");
+  const auto kept = [&d] { return scripts::pack::sizeOf(scripts::pack::listOf(d.game->gameAttribute(KEPT))); };
+  // The "q" that took over and the Down wait for the menu entered again.
+  ASSERT_EQ(kept(), 2u);
+  for (int steps = 0; steps < 150 && kept() > 0; ++steps) d.game->step();
+  ASSERT_EQ(kept(), 0u) << "the kept presses were not given back";
+  handTap(d, "Nav_Down");
+  d.game->step(30);
+  EXPECT_EQ(d.menu()._CurrentOption, 2) << "one Down of two";
+  gamekit::expectCleanLog(*d.game);
+}
 
 // A Down held from the fade on, which the window system repeats, moves the menu entered
 // again once, as a held Down moves it, and stays down until the user lets go.
