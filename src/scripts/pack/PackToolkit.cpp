@@ -844,8 +844,6 @@ void KeptPresses::listen(SceneBase& driver, Takes takes) {
                      }));
 }
 
-std::size_t KeptPresses::waiting() const { return sizeOf(listOf(Script::getGameAttribute(attribute_))); }
-
 // A driver's own presses, and the ones given back, are not the user's new ones.
 void KeptPresses::pressed(const Script& driver, const UserPress& press) {
   if (givingDepth > 0 || DriverInput::active() || !demoHandedOver() || !behaviorEnabled(driver) || takes_(press))

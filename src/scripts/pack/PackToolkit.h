@@ -602,7 +602,6 @@ class KeptPresses {
   // From the driver's init: listens to the user's keys, text and pad inputs, and gives
   // back a kept press at each step.
   void listen(SceneBase& driver, Takes takes);
-  std::size_t waiting() const;
 
  private:
   void pressed(const Script& driver, const UserPress& press);
