@@ -719,6 +719,12 @@ void FoundAttributes::putBack(const std::vector<std::string>& others) const {
     Script::setGameAttribute(name, zorbyne::utils::Utils::clone(value));
 }
 
+platform::KeyboardEvent keyEvent(std::int32_t keyCode, bool down) {
+  platform::KeyboardEvent e(down ? platform::KeyboardEvent::KEY_DOWN : platform::KeyboardEvent::KEY_UP);
+  e.keyCode = keyCode;
+  return e;
+}
+
 bool sceneLeft() {
   const auto& leaving = gameEngine().leave;
   return leaving && leaving->isComplete();
@@ -795,9 +801,8 @@ bool padInputHeld(const std::string& id) {
   return controls && std::any_of(controls->begin(), controls->end(), [](const auto& c) { return c && c->down; });
 }
 
-platform::KeyboardEvent keyEvent(const UserPress& press, bool down) {
-  platform::KeyboardEvent e(down ? platform::KeyboardEvent::KEY_DOWN : platform::KeyboardEvent::KEY_UP);
-  e.keyCode = press.keyCode;
+platform::KeyboardEvent pressEvent(const UserPress& press, bool down) {
+  platform::KeyboardEvent e = keyEvent(press.keyCode, down);
   e.charCode = press.charCode;
   e.shiftKey = press.shift;
   return e;
@@ -815,9 +820,9 @@ void pressAgain(const UserPress& press) {
     Input::onTextInput(typed);
   } else if (press.kind == UserPress::Kind::Key) {
     const bool held = keyHeld(press.keyCode);
-    if (held) Input::onKeyUp(keyEvent(press, false));
-    Input::onKeyDown(keyEvent(press, true));
-    if (!held) Input::onKeyUp(keyEvent(press, false));
+    if (held) Input::onKeyUp(pressEvent(press, false));
+    Input::onKeyDown(pressEvent(press, true));
+    if (!held) Input::onKeyUp(pressEvent(press, false));
   } else {
     const bool held = padInputHeld(press.padInput);
     if (held) Input::joyRelease(press.padInput);

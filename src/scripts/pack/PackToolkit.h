@@ -114,6 +114,9 @@ class Sound;
 namespace platform::bitmap {
 class BitmapData;
 }
+namespace platform {
+struct KeyboardEvent;
+}
 
 namespace scripts {
 
@@ -569,6 +572,10 @@ class DemoControls {
  private:
   std::vector<std::string> held_, tapped_;
 };
+
+// A key's press or release, as the window system hands it to the engine's input: for
+// a driver's own keys and the user's kept ones given back.
+platform::KeyboardEvent keyEvent(std::int32_t keyCode, bool down);
 
 // Whether the scene has had its last step: a switch's leave transition is over, and the
 // next frame enters the next scene.

@@ -217,6 +217,9 @@ void PrintTo(const RestartMoment& m, std::ostream* os) { *os << m.name; }
 const zorbyne::TransitionRef& leaving(ControlsDemo& d) { return d.game->engine().leave; }
 const zorbyne::TransitionRef& entering(ControlsDemo& d) { return d.game->engine().enter; }
 bool enteredAgain(ControlsDemo& d) { return d.game->switches().size() > 0 && !leaving(d); }
+bool fadingOut(ControlsDemo& d) { return leaving(d) && leaving(d)->isActive(); }
+bool fadingInAgain(ControlsDemo& d) { return enteredAgain(d) && entering(d) && entering(d)->isActive(); }
+bool inAgain(ControlsDemo& d) { return enteredAgain(d) && !entering(d); }
 
 // Up to a second for the moment to come; whether it came.
 bool until(ControlsDemo& d, const RestartMoment& moment) {
@@ -266,13 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // In the step of the hand-over, before the fade begins.
         RestartMoment{"WithTheTakeOver", [](ControlsDemo&) { return true; }},
-        RestartMoment{"AsTheSceneFadesOut",
-                      [](ControlsDemo& d) { return leaving(d) && leaving(d)->isActive() && d.game->steps() % 2; }},
+        RestartMoment{"AsTheSceneFadesOut", [](ControlsDemo& d) { return fadingOut(d) && d.game->steps() % 2; }},
         // The next frame enters the scene again.
         RestartMoment{"AfterTheScenesLastStep", [](ControlsDemo& d) { return leaving(d) && leaving(d)->isComplete(); }},
-        RestartMoment{"AsTheSceneEnteredAgainFadesIn",
-                      [](ControlsDemo& d) { return enteredAgain(d) && entering(d) && entering(d)->isActive(); }},
-        RestartMoment{"OnceTheSceneIsIn", [](ControlsDemo& d) { return enteredAgain(d) && !entering(d); }}),
+        RestartMoment{"AsTheSceneEnteredAgainFadesIn", fadingInAgain}, RestartMoment{"OnceTheSceneIsIn", inAgain}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The key that takes the demo over is the user's first, also where the driver's menu
@@ -285,7 +285,7 @@ TEST(PackControlsDemoHandOver, TheKeysOfTheFadeGoToTheMenuInTheirOrder) {
   handTap(d, "Nav_Down");
   ASSERT_EQ(d.game->gameAttribute(packtest::HANDED_OVER), Dynamic(true));
   d.game->step(5);
-  ASSERT_TRUE(leaving(d) && leaving(d)->isActive());
+  ASSERT_TRUE(fadingOut(d));
   handTap(d, "Nav_Down");
   ASSERT_TRUE(until(d, {"entered again", [](ControlsDemo& d) { return enteredAgain(d); }}));
   handTap(d, "Nav_Down");
@@ -326,15 +326,8 @@ TEST_P(ControlsDemoDriversRestart, ADownThatTakesOverMovesTheMenuTheUserGets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoDriversRestart,
-                         ::testing::Values(RestartMoment{"AsItFadesOut",
-                                                         [](ControlsDemo& d) {
-                                                           return leaving(d) && leaving(d)->isActive();
-                                                         }},
-                                           RestartMoment{"AsItFadesIn",
-                                                         [](ControlsDemo& d) {
-                                                           return !d.game->switches().empty() && !leaving(d) &&
-                                                                  entering(d) && entering(d)->isActive();
-                                                         }}),
+                         ::testing::Values(RestartMoment{"AsItFadesOut", fadingOut},
+                                           RestartMoment{"AsItFadesIn", fadingInAgain}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A Down of the user's that comes right after the kept one is given back is a press of
@@ -342,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoDriversRestart,
 TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo) {
   ControlsDemo d;
   takeOverInTheDriversList(d);
-  ASSERT_TRUE(until(d, {"fading out", [](ControlsDemo& d) { return leaving(d) && leaving(d)->isActive(); }}));
+  ASSERT_TRUE(until(d, {"fading out", fadingOut}));
   handTap(d, "Nav_Down");
   const auto kept = [&d] { return scripts::pack::sizeOf(scripts::pack::listOf(d.game->gameAttribute(KEPT))); };
   // The "q" that took over and the Down wait for the menu entered again.
@@ -360,7 +353,7 @@ TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo
 TEST(PackControlsDemoHandOver, ADownHeldThroughTheFadeMovesTheMenuOnce) {
   ControlsDemo d;
   takeOverInTheDriversList(d);
-  ASSERT_TRUE(until(d, {"fading out", [](ControlsDemo& d) { return leaving(d) && leaving(d)->isActive(); }}));
+  ASSERT_TRUE(until(d, {"fading out", fadingOut}));
   const std::int32_t down = zorbyne::Input::getKeys("Nav_Down")->front();
   const auto key = [down](const char* type, bool repeat) {
     platform::KeyboardEvent e(type);
@@ -374,7 +367,7 @@ TEST(PackControlsDemoHandOver, ADownHeldThroughTheFadeMovesTheMenuOnce) {
     d.game->step(4);
     key(platform::KeyboardEvent::KEY_DOWN, true);
   }
-  ASSERT_TRUE(until(d, {"in", [](ControlsDemo& d) { return enteredAgain(d) && !entering(d); }}));
+  ASSERT_TRUE(until(d, {"in", inAgain}));
   d.game->step(20);
   EXPECT_TRUE(zorbyne::Input::check("Nav_Down")) << "the user's Down was let go";
   key(platform::KeyboardEvent::KEY_UP, false);
@@ -393,7 +386,7 @@ TEST(PackControlsDemoHandOver, AKeyPressedAsTheUsersLeavingEntersTheSceneAgainMo
   const std::size_t before = d.game->switches().size();
   handTap(d, "Esc");
   d.game->step(5);
-  ASSERT_TRUE(leaving(d) && leaving(d)->isActive()) << "Esc did not leave";
+  ASSERT_TRUE(fadingOut(d)) << "Esc did not leave";
   ASSERT_TRUE(d.game->saved(packtest::PLAYERS_SAVE));
   handTap(d, "Nav_Down");
   d.game->step(150);
@@ -409,8 +402,7 @@ TEST(PackControlsDemoHandOver, AKeyPressedAsTheUsersLeavingEntersTheSceneAgainMo
 TEST(PackControlsDemoHandOver, AnEscAsTheSceneEnteredAgainFadesInLeavesOnceItIsIn) {
   ControlsDemo d;
   takeOverInTheDriversList(d);
-  ASSERT_TRUE(until(
-      d, {"fading in", [](ControlsDemo& d) { return enteredAgain(d) && entering(d) && entering(d)->isActive(); }}));
+  ASSERT_TRUE(until(d, {"fading in", fadingInAgain}));
   const std::size_t switches = d.game->switches().size();
   handTap(d, "Esc");
   d.game->step(150);

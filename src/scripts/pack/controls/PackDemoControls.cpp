@@ -15,16 +15,6 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::Input;
 
-namespace {
-
-platform::KeyboardEvent keyEvent(const std::string& name, bool down) {
-  platform::KeyboardEvent e(down ? platform::KeyboardEvent::KEY_DOWN : platform::KeyboardEvent::KEY_UP);
-  e.keyCode = zorbyne::Key::keyFromName(name);
-  return e;
-}
-
-}  // namespace
-
 // The save is read before the menu's own set-up, which comes after this behaviour in
 // the scene: what the user's leaving saves then keeps the player's progress whole.
 void PackDemoControls::init() {
@@ -121,7 +111,7 @@ void PackDemoControls::act(const std::string& action, const std::string& argumen
   } else if (action == "Tap") {
     _controls.tap(argument);
   } else if (action == "Key") {
-    Input::onKeyDown(keyEvent(argument, true));
+    Input::onKeyDown(keyEvent(zorbyne::Key::keyFromName(argument), true));
     _pressed.emplace_back(action, argument);
   } else if (action == "Button") {
     Input::joyPress(argument, 1);
@@ -135,7 +125,7 @@ void PackDemoControls::act(const std::string& action, const std::string& argumen
 void PackDemoControls::releasePressed() {
   const DriverInput driver;
   for (const auto& [what, argument] : _pressed) {
-    if (what == "Key") Input::onKeyUp(keyEvent(argument, false));
+    if (what == "Key") Input::onKeyUp(keyEvent(zorbyne::Key::keyFromName(argument), false));
     else Input::joyRelease(argument);
   }
   _pressed.clear();
