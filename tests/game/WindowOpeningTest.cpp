@@ -18,7 +18,6 @@
 
 #include "runtime/Dynamic.h"
 #include "support/OwnFolderGame.h"
-#include "support/Processes.h"
 #include "support/VirtualScreen.h"
 
 namespace {
@@ -45,20 +44,14 @@ struct Opening {
 
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
 
-std::string text(const ScreenRect& r) {
-  return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" + std::to_string(r.x) + ", " +
-         std::to_string(r.y) + ")";
-}
+using testsupport::text;
 std::string text(const ScreenPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
-bool same(const ScreenRect& a, const ScreenRect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
 bool same(const ScreenPoint& a, const ScreenPoint& b) { return a.x == b.x && a.y == b.y; }
 
 // What a look at the program's window found: its inside and the frame around it.
 struct Look {
   ScreenRect inside, frame;
-  bool operator==(const Look& o) const { return same(inside, o.inside) && same(frame, o.frame); }
+  bool operator==(const Look&) const = default;
 };
 
 class WindowOpening : public ::testing::TestWithParam<Opening> {
@@ -66,7 +59,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   void SetUp() override {
     const Opening& o = GetParam();
     screen_.emplace(o.width, o.height, o.manager);
-    if (!screen_->running()) GTEST_SKIP() << screen_->error();
+    ASSERT_TRUE(screen_->running()) << screen_->error();
   }
 
   VirtualScreen& screen() { return *screen_; }
@@ -80,13 +73,15 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   }
 
   // Every look at the window that differed from the one before, from the start until
-  // it stood still for `still` (or the program ended), and every place the pointer was
+  // it stood still for `still` (or the program ended, or the window did not show, or
+  // did not stand still, within the patience's steps), and every place the pointer was
   // seen at other than `rest`.
-  void watch(ScreenPoint rest, std::chrono::milliseconds still, std::chrono::seconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+  void watch(ScreenPoint rest, std::chrono::milliseconds still, testsupport::WindowPatience patience = {}) {
+    auto end = std::chrono::steady_clock::now() + patience.toShow;
     auto changed = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end && !program.ended()) {
       if (const std::optional<Look> now = look(); now && (seen.empty() || !(seen.back() == *now))) {
+        if (seen.empty()) end = std::chrono::steady_clock::now() + patience.toSettle;
         seen.push_back(*now);
         changed = std::chrono::steady_clock::now();
       }
@@ -110,7 +105,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
     EXPECT_EQ(l.inside.width, want.width) << text(l.inside);
     EXPECT_EQ(l.inside.height, want.height) << text(l.inside);
     if (fullScreen) {
-      EXPECT_TRUE(same(l.inside, want)) << "does not cover the screen: " << text(l.inside);
+      EXPECT_EQ(l.inside, want) << "does not cover the screen: " << text(l.inside);
       return;
     }
     // In the middle, frame and all.
@@ -143,8 +138,9 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
   screen().movePointer(rest);
   ASSERT_TRUE(same(screen().pointer(), rest));
   ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
-  watch(rest, 1500ms, 60s);
-  ASSERT_FALSE(seen.empty()) << "no window showed: " << why();
+  watch(rest, 1500ms);
+  ASSERT_FALSE(seen.empty()) << "no window showed in " << testsupport::WindowPatience{}.toShow.count()
+                             << " s: " << why();
   std::string shown;
   for (const Look& l : seen) shown += "\n  " + text(l.inside) + ", frame " + text(l.frame);
   EXPECT_EQ(seen.size(), 1u) << "the window showed at another size or place before it stood:" << shown;
@@ -163,17 +159,15 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
     screen().click(button);
     full = !full;
     // The switch comes 600 ms after the press; the window then settles.
-    const bool switched = testsupport::waitUntil(
-        [&] {
-          const std::optional<Look> l = look();
-          return program.ended() || (l && l->inside.width == expectedInside(full).width &&
-                                     l->inside.height == expectedInside(full).height);
-        },
-        30s);
-    ASSERT_TRUE(switched && !program.ended()) << "the button did not switch: " << why();
+    const ScreenRect want = expectedInside(full);
+    const testsupport::AwaitedWindow switched = screen().awaitWindow(
+        program.pid(), "of " + std::to_string(want.width) + " x " + std::to_string(want.height),
+        [&](const ScreenRect& r) { return r.width == want.width && r.height == want.height; },
+        [&] { return program.ended(); });
+    ASSERT_TRUE(switched) << "the button did not switch: " << switched.story << "; " << why();
     seen.clear();
     movedTo.clear();
-    watch(button, 1000ms, 10s);
+    watch(button, 1000ms);
     EXPECT_TRUE(movedTo.empty()) << "the switch moved the pointer from " << text(button) << " to "
                                  << text(movedTo.front());
     const std::optional<Look> after = look();

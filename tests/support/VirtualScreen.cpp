@@ -249,12 +249,12 @@ ScreenRect VirtualScreen::frame(WindowId window) const {
   return inside(top);
 }
 
-namespace {
-
-std::string told(const ScreenRect& r) {
+std::string text(const ScreenRect& r) {
   return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" + std::to_string(r.x) + ", " +
          std::to_string(r.y) + ")";
 }
+
+namespace {
 
 // Seconds since the start, to a hundredth.
 std::string secondsSince(std::chrono::steady_clock::time_point start) {
@@ -272,8 +272,8 @@ class WindowLooks {
     if (count_ > 0 && inside == inside_ && frame == frame_) return;
     inside_ = inside;
     frame_ = frame;
-    std::string look = secondsSince(start_) + ": " + told(inside);
-    if (!(frame == inside)) look += " in a frame of " + told(frame);
+    std::string look = secondsSince(start_) + ": " + text(inside);
+    if (!(frame == inside)) look += " in a frame of " + text(frame);
     if (++count_ <= kTold) told_ += (count_ > 1 ? "; " : "") + look;
     else last_ = look;
   }

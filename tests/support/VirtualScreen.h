@@ -31,6 +31,9 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
+// "W x H at (X, Y)", for a test's messages.
+std::string text(const ScreenRect& r);
+
 // How long a wait for a program's window gives each of its steps on a loaded machine
 // (the sanitizer build, a whole suite at once): the program's start until its window
 // shows, and, from then on, the game's sizing of it and the window manager's answer
