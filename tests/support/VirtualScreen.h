@@ -34,12 +34,14 @@ struct ScreenRect {
 // "W x H at (X, Y)", for a test's messages.
 std::string text(const ScreenRect& r);
 
-// How long a wait for a program's window gives each of its steps on a loaded machine
-// (the sanitizer build, a whole suite at once): the program's start until its window
-// shows, and, from then on, the game's sizing of it and the window manager's answer
-// until it has the inside the test waits for (a few frames and requests).
+// How long a wait for a program's window gives each of its steps on a loaded machine:
+// the program's start until its window shows, and, from then on, the game's sizing of
+// it and the window manager's answer until it has the inside the test waits for (a few
+// frames and requests). With half the cores busy besides a suite's window tests, the
+// sanitizer build's window showed within 4.3 s and took its size within 0.9 s more
+// (the normal build's within 1 s and 0.3 s).
 struct WindowPatience {
-  std::chrono::seconds toShow{60}, toSettle{20};
+  std::chrono::seconds toShow{30}, toSettle{15};
 };
 
 // What a wait for a program's window found: the window and its inside once the test
