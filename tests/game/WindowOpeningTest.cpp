@@ -5,7 +5,7 @@
 // and all; it never shows at another size or place first. The pointer stays where the
 // player has it: at the start, with the pointer at rest over where the window comes,
 // and through each switch of the options' full-screen button, with the pointer on the
-// button that was pressed.
+// button that was pressed (SDL may move it for a moment, which the game undoes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,8 +74,8 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
 
   // Every look at the window that differed from the one before, from the start until
   // it stood still for `still` (or the program ended, or the window did not show, or
-  // did not stand still, within the patience's steps), and every place the pointer was
-  // seen at other than `rest`.
+  // did not stand still, within the patience's steps), every place the pointer was seen
+  // at other than `rest`, and where it was at the end.
   void watch(ScreenPoint rest, std::chrono::milliseconds still, testsupport::WindowPatience patience = {}) {
     auto end = std::chrono::steady_clock::now() + patience.toShow;
     auto changed = std::chrono::steady_clock::now();
@@ -86,9 +86,22 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
         changed = std::chrono::steady_clock::now();
       }
       if (const ScreenPoint p = screen_->pointer(); !same(p, rest)) movedTo.push_back(p);
-      if (!seen.empty() && std::chrono::steady_clock::now() - changed > still) return;
+      if (!seen.empty() && std::chrono::steady_clock::now() - changed > still) break;
       std::this_thread::sleep_for(1ms);
     }
+    pointerAtEnd = screen_->pointer();
+  }
+
+  // Where the pointer stays, once the window has: where the player has it. SDL puts the
+  // pointer back where it last saw it in the window as it shows it or switches its mode,
+  // relative to where the window stands by then (a window manager may have moved it
+  // already); the game puts it back at once, and a loaded machine can show the moment
+  // between, which is no fault (a failure tells the places seen).
+  void expectPointerStays(ScreenPoint rest, const std::string& what) const {
+    std::string between;
+    for (std::size_t i = 0; i < movedTo.size() && i < 5; ++i) between += " " + text(movedTo[i]);
+    EXPECT_TRUE(same(pointerAtEnd, rest)) << what << " left the pointer at " << text(pointerAtEnd) << ", not at "
+                                          << text(rest) << " (seen at" << between << ")";
   }
 
   // The window of the mode and size the player is to see.
@@ -125,6 +138,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   testsupport::OwnFolderGame program;
   std::vector<Look> seen;
   std::vector<ScreenPoint> movedTo;
+  ScreenPoint pointerAtEnd;
 
  private:
   std::optional<VirtualScreen> screen_;
@@ -144,7 +158,7 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
   std::string shown;
   for (const Look& l : seen) shown += "\n  " + text(l.inside) + ", frame " + text(l.frame);
   EXPECT_EQ(seen.size(), 1u) << "the window showed at another size or place before it stood:" << shown;
-  EXPECT_TRUE(movedTo.empty()) << "the start moved the pointer from " << text(rest) << " to " << text(movedTo.front());
+  expectPointerStays(rest, "the start");
   const std::optional<Look> first = look();
   ASSERT_TRUE(first) << why();
   expectShows(*first, o.fullScreen);
@@ -168,8 +182,7 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
     seen.clear();
     movedTo.clear();
     watch(button, 1000ms);
-    EXPECT_TRUE(movedTo.empty()) << "the switch moved the pointer from " << text(button) << " to "
-                                 << text(movedTo.front());
+    expectPointerStays(button, "the switch");
     const std::optional<Look> after = look();
     ASSERT_TRUE(after) << why();
     expectShows(*after, full);
