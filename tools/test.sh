@@ -42,13 +42,12 @@ fi
 # Single-threaded software GL: the tests run many programs at once anyway, and
 # LeakSanitizer's exit scan can crash while llvmpipe's worker threads wind down.
 export LP_NUM_THREADS=0
-# Window and GL tests need an X server; without a display, run under Xvfb.
+# Window and GL tests run on an X server of the run's own, of one stated size,
+# whatever display the user has: no test window opens on the user's desktop, and no
+# result depends on its size, its panels or its window manager.
+test_screen=1920x1080x24
 run_ctest() {
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1920x1080x24" ctest "$@"
-  else
-    ctest "$@"
-  fi
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY xvfb-run -a -s "-screen 0 $test_screen" ctest "$@"
 }
 
 # The layout of the lines changed since the branch left main.

@@ -126,8 +126,10 @@ bool isButtonRed(const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1]
 // The program in a window on the screen, once a hub runs in it: its quit button is
 // drawn, red.
 testing::AssertionResult runsAHub(const VirtualScreen& screen, ProgramRun& run, VirtualScreen::WindowId* window) {
-  if (!waitUntil([&] { return run.ended() || (*window = screen.windowOf(run.pid())) != 0; }, 90s) || run.ended())
-    return testing::AssertionFailure() << "no window of the program (" << run.how() << "): " << run.errors();
+  const testsupport::AwaitedWindow shown = screen.awaitWindow(
+      run.pid(), "of any size", [](const ScreenRect&) { return true; }, [&] { return run.ended(); });
+  if (!shown) return testing::AssertionFailure() << shown.story << " (" << run.how() << "): " << run.errors();
+  *window = shown.window;
   const bool drawn = waitUntil(
       [&] { return run.ended() || isButtonRed(screen.pixel(onScreen(screen.inside(*window), kQuitButton))); }, 90s);
   if (!drawn || run.ended())
@@ -224,16 +226,12 @@ TEST(QuitButtonInAWindow, TakesAPressOfAPointerThatNeverMoved) {
   ProgramRun run;
   run.writeSave(playerSave(false));
   ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
-  VirtualScreen::WindowId window = 0;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        if (run.ended()) return true;
-        const ScreenRect now = screen.inside(window = screen.windowOf(run.pid()));
-        return window && now.x == expected.x && now.y == expected.y && now.width == expected.width &&
-               now.height == expected.height && isButtonRed(screen.pixel(button));
-      },
-      90s))
-      << "no window in the middle of the screen with the quit button drawn";
+  const testsupport::AwaitedWindow window = screen.awaitWindow(
+      run.pid(), "of 854 x 480 at (213, 120)", [&](const ScreenRect& now) { return now == expected; },
+      [&] { return run.ended(); });
+  ASSERT_TRUE(window) << window.story << " (" << run.how() << "): " << run.errors();
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || isButtonRed(screen.pixel(button)); }, 90s))
+      << "the hub's quit button never showed in the window in the middle of the screen";
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   screen.clickHere();
   ASSERT_TRUE(run.waitForEnd(20s)) << "the press ended nothing";

@@ -81,7 +81,7 @@ class FullScreenLeave : public testsupport::ApplicationRunTest<::testing::TestWi
 TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
   const Display& d = GetParam();
   testsupport::VirtualScreen x(d.width, d.height, d.manager != Manager::Never);
-  if (!x.running()) GTEST_SKIP() << x.error();
+  ASSERT_TRUE(x.running()) << x.error();
   // Killed, it leaves its mark on the root window as it stood.
   if (d.manager == Manager::KilledBeforeStart) x.endWindowManager(SIGKILL);
   setenv("DISPLAY", x.name().c_str(), 1);

@@ -126,25 +126,18 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   program.writeSave(progress(!shape.windowManager));
   const std::string before = testsupport::fileText(program.save());
   ASSERT_TRUE(program.start({"--scene", std::to_string(demo.scene)}, screen.name()));
-  VirtualScreen::WindowId window = 0;
-  ASSERT_TRUE(
-      testsupport::waitUntil([&] { return program.ended() || (window = screen.windowOf(program.pid())) != 0; }, 90s))
-      << "no window";
-  ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
   // A start opens full screen until the save, read in the first scene, says a window.
-  ScreenRect inside{};
-  EXPECT_TRUE(testsupport::waitUntil(
-      [&] {
-        inside = screen.inside(window);
-        return inside.width == kFitWidth && inside.height == kFitHeight;
-      },
-      30s));
-  ASSERT_EQ(inside.width, kFitWidth);
-  ASSERT_EQ(inside.height, kFitHeight);
-  // A while alone: the driver plays and the line offers the hand-over.
+  const testsupport::AwaitedWindow window = screen.awaitWindow(
+      program.pid(), "of " + std::to_string(kFitWidth) + " x " + std::to_string(kFitHeight),
+      [](const ScreenRect& r) { return r.width == kFitWidth && r.height == kFitHeight; },
+      [&] { return program.ended(); });
+  ASSERT_TRUE(window) << window.story << " (" << program.how() << "): " << program.errors();
+  // A while alone: the driver plays and the line offers the hand-over. The window is
+  // looked at where it stands then (its first look may have come before it went full
+  // screen and back).
   std::this_thread::sleep_for(4s);
   const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
-  look(screen, inside, name + "-alone", 1, demo.lineAtTop);
+  look(screen, screen.inside(window.window), name + "-alone", 1, demo.lineAtTop);
   // The keys go to the program's window, as a person's do once it has the focus.
   for (const Press& p : demo.keys) {
     screen.key(p.key, true);
@@ -153,7 +146,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
     std::this_thread::sleep_for(p.after);
   }
   std::this_thread::sleep_for(1500ms);
-  look(screen, inside, name + "-played", demo.keysLines, demo.lineAtTop);
+  look(screen, screen.inside(window.window), name + "-played", demo.keysLines, demo.lineAtTop);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
   ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
   ASSERT_TRUE(program.waitForEnd());

@@ -198,7 +198,7 @@ class ProgramOnScreen {
   // A save of a player who plays in a window.
   void playsInAWindow() const { program.writeSave(runtime::makeMap({{"Fullscreen", false}})); }
   bool start(int scene) { return program.start({"--scene", std::to_string(scene)}, screen.name()); }
-  std::string why() { return program.how() + ": " + program.errors(); }
+  std::string why() { return program.how() + ": " + program.errors() + lastStill_; }
 
   // The inside of the program's window as it stands now; none while it shows none.
   std::optional<ScreenRect> windowArea() const {
@@ -218,6 +218,7 @@ class ProgramOnScreen {
       return area ? screen.picture(*area) : ScreenPicture{};
     };
     std::optional<ScreenPicture> found;
+    std::string last = "none";
     testsupport::waitUntil(
         [&] {
           if (program.ended()) return true;
@@ -226,10 +227,20 @@ class ProgramOnScreen {
           ScreenPicture b = look();
           std::this_thread::sleep_for(400ms);
           ScreenPicture c = look();
-          if (a.pixels.empty() || b.pixels.empty() || c.pixels.empty() || a.width != c.width || a.height != c.height)
+          if (a.pixels.empty() || b.pixels.empty() || c.pixels.empty() || a.width != c.width || a.height != c.height) {
+            const std::optional<ScreenRect> area = windowArea();
+            last = !ofWindow ? "the screen could not be read"
+                   : area    ? "a window of " + std::to_string(area->width) + " x " + std::to_string(area->height) +
+                                " at (" + std::to_string(area->x) + ", " + std::to_string(area->y) +
+                                ") that changed or could not be read whole"
+                          : "no window of the program";
             return false;
+          }
           const StagePicture sa = stageOf(a, fit), sb = stageOf(b, fit), sc = stageOf(c, fit);
           const auto blackOrBar = std::count(sc.colours.begin(), sc.colours.end(), kBar);
+          last = std::to_string(c.width) + " x " + std::to_string(c.height) + " with " +
+                 std::to_string(differing(sa, sb)) + " and " + std::to_string(differing(sb, sc)) +
+                 " stage pixels changed between three looks, " + std::to_string(blackOrBar) + " of them black";
           if (differing(sa, sb) > kSameScene / 4 || differing(sb, sc) > kSameScene / 4 ||
               blackOrBar > static_cast<long>(sc.colours.size() / 2))
             return false;
@@ -237,6 +248,7 @@ class ProgramOnScreen {
           return true;
         },
         60s);
+    lastStill_ = found || program.ended() ? "" : "; no still stage in 60 s, the last look: " + last;
     return found;
   }
 
@@ -307,6 +319,8 @@ class ProgramOnScreen {
 
  private:
   int width_, height_;
+  // What the last look of a wait for a still stage that did not come saw.
+  std::string lastStill_;
 };
 
 // What the 16:9 run saw, for the other shapes to be held to.
@@ -336,7 +350,7 @@ TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
     SCOPED_TRACE(shape.name);
     const std::string name = std::to_string(scene) + "-" + shape.name;
     ProgramOnScreen run(shape.width, shape.height, false);
-    if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+    ASSERT_TRUE(run.screen.running()) << run.screen.error();
     ASSERT_TRUE(run.start(scene));
     std::optional<ScreenPicture> level = run.still(shape.fit);
     ASSERT_TRUE(level) << run.why();
@@ -389,7 +403,7 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
     SCOPED_TRACE(shape.name);
     const std::string name = std::string("hub-") + shape.name;
     ProgramOnScreen run(shape.width, shape.height, false);
-    if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+    ASSERT_TRUE(run.screen.running()) << run.screen.error();
     ASSERT_TRUE(run.start(49));
     ASSERT_TRUE(run.still(shape.fit)) << run.why();
 
@@ -428,26 +442,19 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
 
 // ---- windows ----
 
-// The inside of the program's window once it is that size; empty when it does not come.
-std::optional<ScreenRect> windowOfSize(ProgramOnScreen& run, int width, int height) {
-  std::optional<ScreenRect> found;
-  testsupport::waitUntil(
-      [&] {
-        if (run.program.ended()) return true;
-        const std::optional<ScreenRect> r = run.windowArea();
-        if (!r || r->width != width || r->height != height) return false;
-        found = r;
-        return true;
-      },
-      60s);
-  return found;
+// The program's window once its inside is that size; the story of what came when it
+// does not.
+testsupport::AwaitedWindow windowOfSize(ProgramOnScreen& run, int width, int height) {
+  return run.screen.awaitWindow(
+      run.program.pid(), "of " + std::to_string(width) + " x " + std::to_string(height),
+      [&](const ScreenRect& r) { return r.width == width && r.height == height; }, [&] { return run.program.ended(); });
 }
 
 // The program on the scene as a player who plays in a window starts it, once its window
-// is that size; empty when it does not start or its window does not come.
-std::optional<ScreenRect> startInAWindow(ProgramOnScreen& run, int scene, int width, int height) {
+// is that size.
+testsupport::AwaitedWindow startInAWindow(ProgramOnScreen& run, int scene, int width, int height) {
   run.playsInAWindow();
-  if (!run.start(scene)) return std::nullopt;
+  if (!run.start(scene)) return {.story = "the program did not start"};
   return windowOfSize(run, width, height);
 }
 
@@ -456,9 +463,9 @@ std::optional<ScreenRect> startInAWindow(ProgramOnScreen& run, int scene, int wi
 // screen has it, and 14's sunk floor and the sky past the scene stay out of sight.
 TEST(WindowShapes, AWindowItsPlayerResizesKeepsTheStageShape) {
   ProgramOnScreen run(1920, 1080, true);
-  if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
-  std::optional<ScreenRect> window = startInAWindow(run, 14, 1281, 720);
-  ASSERT_TRUE(window) << run.why();
+  ASSERT_TRUE(run.screen.running()) << run.screen.error();
+  const testsupport::AwaitedWindow window = startInAWindow(run, 14, 1281, 720);
+  ASSERT_TRUE(window) << window.story << "; " << run.why();
   // 1281 x 720 is the 4x stage at 0.75: 3 screen pixels a stage pixel.
   const Fit exact{3, 0, 0};
   std::optional<ScreenPicture> before = run.still(exact, true);
@@ -467,11 +474,13 @@ TEST(WindowShapes, AWindowItsPlayerResizesKeepsTheStageShape) {
   EXPECT_EQ(notBar(*before, exact), 0);
   const StagePicture stage = stageOf(*before, exact);
 
-  // The frame's corner, just past the window's inside, dragged 80 down and 1 left.
-  const ScreenPoint corner{window->x + window->width, window->y + window->height + 2};
+  // The frame's corner, just past the window's inside where it stands now (it may have
+  // gone full screen and back since its first look), dragged 80 down and 1 left.
+  const ScreenRect inside = run.screen.inside(window.window);
+  const ScreenPoint corner{inside.x + inside.width, inside.y + inside.height + 2};
   run.screen.drag(corner, {corner.x - 1, corner.y + 80});
-  std::optional<ScreenRect> resized = windowOfSize(run, 1280, 800);
-  ASSERT_TRUE(resized) << "the window manager did not resize the window";
+  const testsupport::AwaitedWindow resized = windowOfSize(run, 1280, 800);
+  ASSERT_TRUE(resized) << "the window manager did not resize the window: " << resized.story;
   // 1280 / 1708 of the 4x stage: 2.99766 a stage pixel, 719.44 rows, 40.28 above.
   const Fit fit{4 * 1280.0 / 1708, 0, 40.28103};
   std::optional<ScreenPicture> after = run.still(fit, true);
@@ -505,21 +514,19 @@ class WindowOnAScreen : public ::testing::TestWithParam<ScreenOfAWindow> {};
 TEST_P(WindowOnAScreen, OpensAtTheLargestStepThatFitsInTheMiddle) {
   const ScreenOfAWindow shape = GetParam();
   ProgramOnScreen run(shape.width, shape.height, shape.windowManager);
-  if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+  ASSERT_TRUE(run.screen.running()) << run.screen.error();
   run.playsInAWindow();
   ASSERT_TRUE(run.start(33));
   int widest = 0, tallest = 0;
-  const bool sized = testsupport::waitUntil(
-      [&] {
-        if (run.program.ended()) return true;
-        const std::optional<ScreenRect> r = run.windowArea();
-        if (!r) return false;
-        widest = std::max(widest, r->width);
-        tallest = std::max(tallest, r->height);
-        return r->width == shape.windowWidth() && r->height == shape.windowHeight();
+  const testsupport::AwaitedWindow sized = run.screen.awaitWindow(
+      run.program.pid(), "of " + std::to_string(shape.windowWidth()) + " x " + std::to_string(shape.windowHeight()),
+      [&](const ScreenRect& r) {
+        widest = std::max(widest, r.width);
+        tallest = std::max(tallest, r.height);
+        return r.width == shape.windowWidth() && r.height == shape.windowHeight();
       },
-      60s);
-  ASSERT_TRUE(sized && !run.program.ended()) << run.why();
+      [&] { return run.program.ended(); });
+  ASSERT_TRUE(sized) << sized.story << "; " << run.why();
   EXPECT_LE(widest, shape.width) << "the window was wider than the screen";
   EXPECT_LE(tallest, shape.height) << "the window was taller than the screen";
   const Fit fit{shape.step, 0, 0};

@@ -5,7 +5,7 @@
 // and all; it never shows at another size or place first. The pointer stays where the
 // player has it: at the start, with the pointer at rest over where the window comes,
 // and through each switch of the options' full-screen button, with the pointer on the
-// button that was pressed.
+// button that was pressed (SDL may move it for a moment, which the game undoes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 
 #include "runtime/Dynamic.h"
 #include "support/OwnFolderGame.h"
-#include "support/Processes.h"
 #include "support/VirtualScreen.h"
 
 namespace {
@@ -45,20 +44,14 @@ struct Opening {
 
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
 
-std::string text(const ScreenRect& r) {
-  return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" + std::to_string(r.x) + ", " +
-         std::to_string(r.y) + ")";
-}
+using testsupport::text;
 std::string text(const ScreenPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
-bool same(const ScreenRect& a, const ScreenRect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
 bool same(const ScreenPoint& a, const ScreenPoint& b) { return a.x == b.x && a.y == b.y; }
 
 // What a look at the program's window found: its inside and the frame around it.
 struct Look {
   ScreenRect inside, frame;
-  bool operator==(const Look& o) const { return same(inside, o.inside) && same(frame, o.frame); }
+  bool operator==(const Look&) const = default;
 };
 
 class WindowOpening : public ::testing::TestWithParam<Opening> {
@@ -66,7 +59,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   void SetUp() override {
     const Opening& o = GetParam();
     screen_.emplace(o.width, o.height, o.manager);
-    if (!screen_->running()) GTEST_SKIP() << screen_->error();
+    ASSERT_TRUE(screen_->running()) << screen_->error();
   }
 
   VirtualScreen& screen() { return *screen_; }
@@ -80,20 +73,35 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   }
 
   // Every look at the window that differed from the one before, from the start until
-  // it stood still for `still` (or the program ended), and every place the pointer was
-  // seen at other than `rest`.
-  void watch(ScreenPoint rest, std::chrono::milliseconds still, std::chrono::seconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+  // it stood still for `still` (or the program ended, or the window did not show, or
+  // did not stand still, within the patience's steps), every place the pointer was seen
+  // at other than `rest`, and where it was at the end.
+  void watch(ScreenPoint rest, std::chrono::milliseconds still, testsupport::WindowPatience patience = {}) {
+    auto end = std::chrono::steady_clock::now() + patience.toShow;
     auto changed = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end && !program.ended()) {
       if (const std::optional<Look> now = look(); now && (seen.empty() || !(seen.back() == *now))) {
+        if (seen.empty()) end = std::chrono::steady_clock::now() + patience.toSettle;
         seen.push_back(*now);
         changed = std::chrono::steady_clock::now();
       }
       if (const ScreenPoint p = screen_->pointer(); !same(p, rest)) movedTo.push_back(p);
-      if (!seen.empty() && std::chrono::steady_clock::now() - changed > still) return;
+      if (!seen.empty() && std::chrono::steady_clock::now() - changed > still) break;
       std::this_thread::sleep_for(1ms);
     }
+    pointerAtEnd = screen_->pointer();
+  }
+
+  // Where the pointer stays, once the window has: where the player has it. SDL puts the
+  // pointer back where it last saw it in the window as it shows it or switches its mode,
+  // relative to where the window stands by then (a window manager may have moved it
+  // already); the game puts it back at once, and a loaded machine can show the moment
+  // between, which is no fault (a failure tells the places seen).
+  void expectPointerStays(ScreenPoint rest, const std::string& what) const {
+    std::string between;
+    for (std::size_t i = 0; i < movedTo.size() && i < 5; ++i) between += " " + text(movedTo[i]);
+    EXPECT_TRUE(same(pointerAtEnd, rest)) << what << " left the pointer at " << text(pointerAtEnd) << ", not at "
+                                          << text(rest) << " (seen at" << between << ")";
   }
 
   // The window of the mode and size the player is to see.
@@ -110,7 +118,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
     EXPECT_EQ(l.inside.width, want.width) << text(l.inside);
     EXPECT_EQ(l.inside.height, want.height) << text(l.inside);
     if (fullScreen) {
-      EXPECT_TRUE(same(l.inside, want)) << "does not cover the screen: " << text(l.inside);
+      EXPECT_EQ(l.inside, want) << "does not cover the screen: " << text(l.inside);
       return;
     }
     // In the middle, frame and all.
@@ -130,6 +138,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   testsupport::OwnFolderGame program;
   std::vector<Look> seen;
   std::vector<ScreenPoint> movedTo;
+  ScreenPoint pointerAtEnd;
 
  private:
   std::optional<VirtualScreen> screen_;
@@ -143,12 +152,13 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
   screen().movePointer(rest);
   ASSERT_TRUE(same(screen().pointer(), rest));
   ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
-  watch(rest, 1500ms, 60s);
-  ASSERT_FALSE(seen.empty()) << "no window showed: " << why();
+  watch(rest, 1500ms);
+  ASSERT_FALSE(seen.empty()) << "no window showed in " << testsupport::WindowPatience{}.toShow.count()
+                             << " s: " << why();
   std::string shown;
   for (const Look& l : seen) shown += "\n  " + text(l.inside) + ", frame " + text(l.frame);
   EXPECT_EQ(seen.size(), 1u) << "the window showed at another size or place before it stood:" << shown;
-  EXPECT_TRUE(movedTo.empty()) << "the start moved the pointer from " << text(rest) << " to " << text(movedTo.front());
+  expectPointerStays(rest, "the start");
   const std::optional<Look> first = look();
   ASSERT_TRUE(first) << why();
   expectShows(*first, o.fullScreen);
@@ -163,19 +173,16 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
     screen().click(button);
     full = !full;
     // The switch comes 600 ms after the press; the window then settles.
-    const bool switched = testsupport::waitUntil(
-        [&] {
-          const std::optional<Look> l = look();
-          return program.ended() || (l && l->inside.width == expectedInside(full).width &&
-                                     l->inside.height == expectedInside(full).height);
-        },
-        30s);
-    ASSERT_TRUE(switched && !program.ended()) << "the button did not switch: " << why();
+    const ScreenRect want = expectedInside(full);
+    const testsupport::AwaitedWindow switched = screen().awaitWindow(
+        program.pid(), "of " + std::to_string(want.width) + " x " + std::to_string(want.height),
+        [&](const ScreenRect& r) { return r.width == want.width && r.height == want.height; },
+        [&] { return program.ended(); });
+    ASSERT_TRUE(switched) << "the button did not switch: " << switched.story << "; " << why();
     seen.clear();
     movedTo.clear();
-    watch(button, 1000ms, 10s);
-    EXPECT_TRUE(movedTo.empty()) << "the switch moved the pointer from " << text(button) << " to "
-                                 << text(movedTo.front());
+    watch(button, 1000ms);
+    expectPointerStays(button, "the switch");
     const std::optional<Look> after = look();
     ASSERT_TRUE(after) << why();
     expectShows(*after, full);

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,6 +74,26 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 bool viewable(Display* d, Window w) {
   XWindowAttributes a{};
   return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+bool exists(Display* d, Window w) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(d, w, &a) != 0;
+}
+
+// The window's parent; 0 when it cannot be told.
+Window parentOf(Display* d, Window w) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
+  if (children) XFree(children);
+  return parent;
+}
+
+// How a process ended, from its wait status.
+std::string endedHow(int status) {
+  return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                           : "signal " + std::to_string(WTERMSIG(status));
 }
 
 // The first window below `from` (itself included) that the test accepts, depth first.
@@ -134,10 +156,52 @@ bool VirtualScreen::startWindowManager() {
   managerConfig_ = folder;
   manager_ = spawn({"openbox"}, {"DISPLAY=" + name(), "XDG_CONFIG_HOME=" + folder, "HOME=" + folder});
   if (!manager_) return (error_ = "openbox did not start"), false;
-  // It runs once it names itself on the root window.
+  // openbox names itself on the root window early in its start, and takes windows only
+  // once the start is over: one shown in between can stay unframed and unshown (the
+  // game's own start waiting on it) until some other event comes to openbox, which read
+  // the request together with its start's answers and does not look again. It is ready
+  // once it frames a window of the test's own; meanwhile a property of the root changes
+  // now and then, an event that makes it look.
   const Window root = DefaultRootWindow(display_);
-  if (!waitUntil([&] { return !property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
-    return (error_ = "openbox did not take the screen"), false;
+  const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 16, 16, 0, 0, 0);
+  const Atom wake = XInternAtom(display_, "SKV_WAKE", False);
+  XMapWindow(display_, probe);
+  XSync(display_, False);
+  bool named = false;
+  int looks = 0;
+  std::optional<int> ended;
+  Window frame = 0;
+  const bool framed = waitUntil(
+      [&] {
+        if (int status = 0; waitpid(manager_, &status, WNOHANG) == manager_) ended = status;
+        if (ended) return true;
+        named = named || !property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+        frame = parentOf(display_, probe);
+        if (frame && frame != root) return true;
+        if (++looks % 10 == 0) {
+          const unsigned char none = 0;
+          XChangeProperty(display_, root, wake, XA_CARDINAL, 8, PropModeReplace, &none, 1);
+          XSync(display_, False);
+        }
+        return false;
+      },
+      kManagerStart);
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  if (ended) {
+    manager_ = 0;
+    return (error_ = "openbox ended (" + endedHow(*ended) + ") before it took the screen"), false;
+  }
+  if (!framed)
+    return (error_ = "openbox did not take the screen in " + std::to_string(kManagerStart.count()) + " s: it " +
+                     (named ? "had named itself on the root window" : "had not named itself on the root window") +
+                     ", and a window shown on the screen stayed without a frame"),
+           false;
+  // Once it has let the test's window go, no window of it stands in a test's way.
+  if (!waitUntil([&] { return !exists(display_, frame); }, kManagerStart))
+    return (error_ = "openbox kept the frame of a window that had gone, " + std::to_string(kManagerStart.count()) +
+                     " s after"),
+           false;
   return true;
 }
 
@@ -179,16 +243,90 @@ ScreenRect VirtualScreen::inside(WindowId window) const {
 
 ScreenRect VirtualScreen::frame(WindowId window) const {
   // The window manager's frame is the window's ancestor just below the root.
+  const Window root = DefaultRootWindow(display_);
   Window top = window;
-  for (;;) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, top, &root, &parent, &children, &count)) break;
-    if (children) XFree(children);
-    if (parent == root || !parent) break;
-    top = parent;
-  }
+  for (Window up = parentOf(display_, top); up && up != root; up = parentOf(display_, top)) top = up;
   return inside(top);
+}
+
+std::string text(const ScreenRect& r) {
+  return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" + std::to_string(r.x) + ", " +
+         std::to_string(r.y) + ")";
+}
+
+namespace {
+
+// Seconds since the start, to a hundredth.
+std::string secondsSince(std::chrono::steady_clock::time_point start) {
+  const auto cs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start) / 10;
+  return std::to_string(cs.count() / 100) + "." + std::to_string(cs.count() / 10 % 10) +
+         std::to_string(cs.count() % 10) + " s";
+}
+
+// Each inside and frame the window had, in order, for a story of what came; a window
+// that changes all the time is told by its first looks and its last.
+class WindowLooks {
+ public:
+  explicit WindowLooks(std::chrono::steady_clock::time_point start) : start_(start) {}
+  void saw(const ScreenRect& inside, const ScreenRect& frame) {
+    if (count_ > 0 && inside == inside_ && frame == frame_) return;
+    inside_ = inside;
+    frame_ = frame;
+    std::string look = secondsSince(start_) + ": " + text(inside);
+    if (!(frame == inside)) look += " in a frame of " + text(frame);
+    if (++count_ <= kTold) told_ += (count_ > 1 ? "; " : "") + look;
+    else last_ = look;
+  }
+  std::string story() const {
+    if (count_ == 0) return "none showed";
+    std::string out = "it showed at " + told_;
+    if (count_ > kTold + 1) out += "; ... " + std::to_string(count_ - kTold - 1) + " more";
+    if (!last_.empty()) out += "; " + last_;
+    return out;
+  }
+
+ private:
+  static constexpr int kTold = 12;
+  std::chrono::steady_clock::time_point start_;
+  ScreenRect inside_, frame_;
+  int count_ = 0;
+  std::string told_, last_;
+};
+
+}  // namespace
+
+AwaitedWindow VirtualScreen::awaitWindow(pid_t pid, const std::string& what,
+                                         const std::function<bool(const ScreenRect&)>& accepted,
+                                         const std::function<bool()>& ended, WindowPatience patience) const {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point deadline = start + patience.toShow;
+  WindowLooks looks(start);
+  bool shown = false;
+  AwaitedWindow found;
+  WindowId window = 0;
+  while (!ended()) {
+    // Found once, the window is looked at alone; one that goes is looked for anew.
+    if (window && !viewable(display_, window)) window = 0;
+    if (!window) window = windowOf(pid);
+    if (window) {
+      if (!shown) deadline = Clock::now() + patience.toSettle;
+      shown = true;
+      const ScreenRect now = inside(window);
+      looks.saw(now, frame(window));
+      if (accepted(now)) {
+        found.window = window;
+        found.inside = now;
+        return found;
+      }
+    }
+    if (Clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  found.story = "waited for a window " + what + " (" + std::to_string(patience.toShow.count()) + " s to show, then " +
+                std::to_string(patience.toSettle.count()) + " s to be that): " + looks.story() + "; " +
+                (ended() ? "the program ended by " : "no more by ") + secondsSince(start);
+  return found;
 }
 
 std::array<int, 3> VirtualScreen::pixel(ScreenPoint at) const {
@@ -334,6 +472,10 @@ void VirtualScreen::askToClose(WindowId window) const {
 }
 
 void VirtualScreen::endWindowManager(int signal) { endWith(manager_, signal); }
+
+void VirtualScreen::holdWindowManager(bool held) const {
+  if (manager_ > 0) kill(manager_, held ? SIGSTOP : SIGCONT);
+}
 
 void VirtualScreen::destroy(WindowId window) const {
   XDestroyWindow(display_, window);

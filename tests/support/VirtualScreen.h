@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,30 @@ struct ScreenPoint {
 
 struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+// "W x H at (X, Y)", for a test's messages.
+std::string text(const ScreenRect& r);
+
+// How long a wait for a program's window gives each of its steps on a loaded machine:
+// the program's start until its window shows, and, from then on, the game's sizing of
+// it and the window manager's answer until it has the inside the test waits for (a few
+// frames and requests). With half the cores busy besides a suite's window tests, the
+// sanitizer build's window showed within 4.3 s and took its size within 0.9 s more
+// (the normal build's within 1 s and 0.3 s).
+struct WindowPatience {
+  std::chrono::seconds toShow{30}, toSettle{15};
+};
+
+// What a wait for a program's window found: the window and its inside once the test
+// took it; otherwise `story` says what the wait was for and what came (each inside and
+// frame the window had, and when), for the test's failure.
+struct AwaitedWindow {
+  unsigned long window = 0;
+  ScreenRect inside{};
+  std::string story{};
+  explicit operator bool() const { return window != 0; }
 };
 
 // What an area of the screen shows, row by row; `at` gives a pixel as 0xFFRRGGBB.
@@ -61,6 +86,11 @@ class VirtualScreen {
   // it (the window itself without one).
   ScreenRect inside(WindowId window) const;
   ScreenRect frame(WindowId window) const;
+  // Waits until the process shows a window and it has an inside that `accepted` takes,
+  // `what` naming that inside for the story; it gives up when `ended` says the process
+  // has ended, or a step runs out of its patience.
+  AwaitedWindow awaitWindow(pid_t pid, const std::string& what, const std::function<bool(const ScreenRect&)>& accepted,
+                            const std::function<bool()>& ended, WindowPatience patience = {}) const;
   // The colour of a screen pixel as red, green, blue.
   std::array<int, 3> pixel(ScreenPoint at) const;
   // What the area shows (the whole screen when it is empty); empty when it cannot be read.
@@ -92,6 +122,9 @@ class VirtualScreen {
   // Ends the window manager with the signal and waits until it is gone; the server
   // runs on with whatever it left behind.
   void endWindowManager(int signal);
+  // Holds the window manager still, or lets it go on with what came meanwhile: one that
+  // answers late, as on a loaded machine.
+  void holdWindowManager(bool held) const;
   // What another program of the desktop may do to the window: destroy it (xdotool's
   // windowclose), or cut its program's connection to the server (xkill, a desktop's
   // force-quit).
@@ -108,6 +141,9 @@ class VirtualScreen {
   // The pointer there, at rest for a moment, and the left button down.
   void pressAt(ScreenPoint at, std::chrono::milliseconds rest) const;
   bool startWindowManager();
+
+  // openbox's start, a tenth of a second on an idle machine, at a hundredth of a core.
+  static constexpr std::chrono::seconds kManagerStart{30};
 
   pid_t server_ = 0, manager_ = 0;
   int number_ = -1;

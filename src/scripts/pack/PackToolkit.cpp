@@ -17,6 +17,7 @@
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/InputEvents.h"
 #include "platform/display/Tilemap.h"
 #include "runtime/Convert.h"
 #include "runtime/TextHash.h"
@@ -28,6 +29,7 @@
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
@@ -715,6 +717,159 @@ void FoundAttributes::putBack(const std::vector<std::string>& others) const {
         if (!found_->exists(name)) attributes->remove(name);
   for (const auto& [name, value] : found_->entries())
     Script::setGameAttribute(name, zorbyne::utils::Utils::clone(value));
+}
+
+platform::KeyboardEvent keyEvent(std::int32_t keyCode, bool down) {
+  platform::KeyboardEvent e(down ? platform::KeyboardEvent::KEY_DOWN : platform::KeyboardEvent::KEY_UP);
+  e.keyCode = keyCode;
+  return e;
+}
+
+bool sceneLeft() {
+  const auto& leaving = gameEngine().leave;
+  return leaving && leaving->isComplete();
+}
+
+namespace {
+
+// Inside a kept press given back, which is not kept again.
+int givingDepth = 0;
+
+struct Giving {
+  Giving() { ++givingDepth; }
+  ~Giving() { --givingDepth; }
+  Giving(const Giving&) = delete;
+  Giving& operator=(const Giving&) = delete;
+};
+
+// A press as the kept list holds it.
+constexpr const char* KIND = "Kind";
+constexpr const char* KEY_CODE = "Key Code";
+constexpr const char* CHAR_CODE = "Char Code";
+constexpr const char* SHIFT = "Shift";
+constexpr const char* PAD_INPUT = "Pad Input";
+constexpr std::array<const char*, 3> KIND_NAMES = {"Key", "Text", "Pad"};
+
+Dynamic pressValue(const UserPress& press) {
+  return Dynamic(runtime::makeMap({{KIND, Dynamic(KIND_NAMES[static_cast<std::size_t>(press.kind)])},
+                                   {KEY_CODE, Dynamic(press.keyCode)},
+                                   {CHAR_CODE, Dynamic(press.charCode)},
+                                   {SHIFT, Dynamic(press.shift)},
+                                   {PAD_INPUT, Dynamic(press.padInput)}}));
+}
+
+UserPress pressOf(const Dynamic& value) {
+  UserPress press;
+  const MapRef map = mapOf(value);
+  if (!map) return press;
+  const std::string kind = textOf(map->get(KIND));
+  for (std::size_t i = 0; i < KIND_NAMES.size(); ++i)
+    if (kind == KIND_NAMES[i]) press.kind = static_cast<UserPress::Kind>(i);
+  press.keyCode = runtime::toInt(map->get(KEY_CODE));
+  press.charCode = runtime::toInt(map->get(CHAR_CODE));
+  press.shift = asBoolean(map->get(SHIFT));
+  press.padInput = textOf(map->get(PAD_INPUT));
+  return press;
+}
+
+// The press an any-key listener is told of; none for a repeat of a held key.
+std::optional<UserPress> keyPressOf(const Dynamic& event) {
+  runtime::Object* e = event.isObject() ? event.getObject() : nullptr;
+  if (!e || asBoolean(e->getFieldByName("repeat"))) return std::nullopt;
+  UserPress press;
+  if (textOf(e->getFieldByName("type")) == platform::TextInputEvent::TEXT_INPUT) press.kind = UserPress::Kind::Text;
+  press.keyCode = runtime::toInt(e->getFieldByName("keyCode"));
+  press.charCode = runtime::toInt(e->getFieldByName("charCode"));
+  press.shift = asBoolean(e->getFieldByName("shiftKey"));
+  return press;
+}
+
+std::optional<UserPress> padPressOf(const Dynamic& id) {
+  UserPress press;
+  press.kind = UserPress::Kind::Pad;
+  press.padInput = textOf(id);
+  return press;
+}
+
+bool keyHeld(std::int32_t code) {
+  return code >= 0 && static_cast<std::size_t>(code) < zorbyne::Input::_key.size() &&
+         zorbyne::Input::_key[static_cast<std::size_t>(code)];
+}
+
+bool padInputHeld(const std::string& id) {
+  const auto controls = zorbyne::Input::_joyInput.controlsFor(id);
+  return controls && std::any_of(controls->begin(), controls->end(), [](const auto& c) { return c && c->down; });
+}
+
+platform::KeyboardEvent pressEvent(const UserPress& press, bool down) {
+  platform::KeyboardEvent e = keyEvent(press.keyCode, down);
+  e.charCode = press.charCode;
+  e.shiftKey = press.shift;
+  return e;
+}
+
+// Through the engine's input, as the user's own press came: a press and its release, or,
+// where the user still holds that key or pad input, a release and a fresh press that the
+// user's own release ends.
+void pressAgain(const UserPress& press) {
+  using zorbyne::Input;
+  const Giving giving;
+  if (press.kind == UserPress::Kind::Text) {
+    platform::TextInputEvent typed;
+    typed.charCode = press.charCode;
+    Input::onTextInput(typed);
+  } else if (press.kind == UserPress::Kind::Key) {
+    const bool held = keyHeld(press.keyCode);
+    if (held) Input::onKeyUp(pressEvent(press, false));
+    Input::onKeyDown(pressEvent(press, true));
+    if (!held) Input::onKeyUp(pressEvent(press, false));
+  } else {
+    const bool held = padInputHeld(press.padInput);
+    if (held) Input::joyRelease(press.padInput);
+    Input::joyPress(press.padInput, 1);
+    if (!held) Input::joyRelease(press.padInput);
+  }
+}
+
+}  // namespace
+
+void KeptPresses::listen(SceneBase& driver, Takes takes) {
+  takes_ = std::move(takes);
+  const auto on = [this, &driver](std::optional<UserPress> (*read)(const Dynamic&)) {
+    return runtime::makeFunction([this, &driver, read](const runtime::Args& a) {
+      if (const std::optional<UserPress> press = read(runtime::argAt(a, 0))) pressed(driver, *press);
+      return Dynamic();
+    });
+  };
+  driver.addListener(engineEvents().whenAnyKeyPressed, on(keyPressOf));
+  driver.addListener(engineEvents().whenAnyGamepadPressed, on(padPressOf));
+  driver.addListener(engineEvents().whenUpdated, runtime::makeFunction([this, &driver](const runtime::Args&) {
+                       giveNext(driver);
+                       return Dynamic();
+                     }));
+}
+
+// A driver's own presses, and the ones given back, are not the user's new ones.
+void KeptPresses::pressed(const Script& driver, const UserPress& press) {
+  if (givingDepth > 0 || DriverInput::active() || !demoHandedOver() || !behaviorEnabled(driver) || takes_(press))
+    return;
+  ArrayRef kept = listOf(Script::getGameAttribute(attribute_));
+  if (!kept) kept = newList();
+  kept->push_back(pressValue(press));
+  setUnsavedAttribute(attribute_, Dynamic(kept));
+}
+
+// Inside the step, once its keys have been read: the scene's key listeners take the
+// press at once, and a press of the user's that comes before the next step is read by
+// that step on its own, never as one with the press given back.
+void KeptPresses::giveNext(const Script& driver) {
+  if (!behaviorEnabled(driver)) return;
+  const ArrayRef kept = listOf(Script::getGameAttribute(attribute_));
+  if (sizeOf(kept) == 0) return;
+  const UserPress next = pressOf(kept->front());
+  if (!takes_(next)) return;
+  kept->erase(kept->begin());
+  pressAgain(next);
 }
 
 void putChoiceBack(Actor& holder) {

@@ -92,6 +92,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap/BlendMode.h"
@@ -112,6 +113,9 @@ class Sound;
 }  // namespace zorbyne::models
 namespace platform::bitmap {
 class BitmapData;
+}
+namespace platform {
+struct KeyboardEvent;
 }
 
 namespace scripts {
@@ -567,6 +571,51 @@ class DemoControls {
 
  private:
   std::vector<std::string> held_, tapped_;
+};
+
+// A key's press or release, as the window system hands it to the engine's input: for
+// a driver's own keys and the user's kept ones given back.
+platform::KeyboardEvent keyEvent(std::int32_t keyCode, bool down);
+
+// Whether the scene has had its last step: a switch's leave transition is over, and the
+// next frame enters the next scene.
+bool sceneLeft();
+
+// A press of the user's: a key (its code, its character and shift), a character of the
+// window system's text input, or a pad input (its id).
+struct UserPress {
+  enum class Kind { Key, Text, Pad };
+  Kind kind = Kind::Key;
+  std::int32_t keyCode = 0, charCode = 0;
+  bool shift = false;
+  std::string padInput;
+};
+
+// The user's presses after the hand-over that the scene cannot take as they come: as it
+// fades, as its menu waits, as it is left and entered again (a driver's restart, a new
+// game). A driver keeps each, in order, where the scene entered next finds them (a game
+// attribute of that name, not saved), and gives them back once the scene takes them,
+// one a step, each pressed again as it was: a key tapped (pressed anew and left down
+// where the user still holds it), the character typed, the pad input pressed and let go.
+// The scene takes each as it would have a moment later. A press that the scene takes as
+// it comes goes to it at once, also while kept ones wait; the window system's repeats
+// of a held key are not kept.
+class KeptPresses {
+ public:
+  // Whether the scene takes that press now.
+  using Takes = std::function<bool(const UserPress&)>;
+
+  explicit KeptPresses(std::string attribute) : attribute_(std::move(attribute)) {}
+  // From the driver's init: listens to the user's keys, text and pad inputs, and gives
+  // back a kept press at each step.
+  void listen(SceneBase& driver, Takes takes);
+
+ private:
+  void pressed(const Script& driver, const UserPress& press);
+  void giveNext(const Script& driver);
+
+  std::string attribute_;
+  Takes takes_;
 };
 
 // Game attributes as a driver found them before its first step, put back at the

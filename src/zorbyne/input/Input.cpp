@@ -43,6 +43,7 @@ std::shared_ptr<InputKeyboardEvent> InputKeyboardEvent::from(const platform::Key
   k->ctrlKey = e.ctrlKey;
   k->altKey = e.altKey;
   k->commandKey = e.commandKey;
+  k->repeat = e.repeat;
   return k;
 }
 

@@ -52,6 +52,9 @@ class InputKeyboardEvent : public runtime::Object {
   SKV_FIELD(altKey);
   bool commandKey = false;
   SKV_FIELD(commandKey);
+  // A key-down the window system repeats while the key is held.
+  bool repeat = false;
+  SKV_FIELD(repeat);
   static std::shared_ptr<InputKeyboardEvent> from(const platform::KeyboardEvent& e);
 };
 

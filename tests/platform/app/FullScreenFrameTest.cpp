@@ -8,6 +8,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "support/ProcessScreen.h"
 
 using namespace platform::app;
 using platform::bitmap::BitmapData;
@@ -40,7 +41,11 @@ void expectWholeFrame(const BitmapData& shot, const std::string& what, bool stag
   }
 }
 
+// On a screen of its own, larger than the window (a user's display may have no room for
+// it: the window never opens larger than the work area).
 TEST(FullScreenFrame, ClearedAndDrawnAtTheWindowsRealSize) {
+  testsupport::ProcessScreen screen(1920, 1080);
+  ASSERT_TRUE(screen.ready()) << screen.error();
   Application app;
   WindowAttributes a;
   a.width = 1281;

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "platform/app/Application.h"
 #include "platform/display/Stage.h"
+#include "support/EnvironmentVariable.h"
+#include "support/ProcessScreen.h"
 
 using namespace platform::app;
 using platform::display::Event;
@@ -45,9 +46,7 @@ WindowAttributes gameWindow() {
 // memory. Run on the driver of headless runs, whatever display the tests have
 // (GLX visuals here all have 24 or more).
 TEST(OffscreenWindow, DepthWithoutStencilTakesSixteenBits) {
-  const char* before = std::getenv("SDL_VIDEODRIVER");
-  const std::string kept = before ? before : "";
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const testsupport::EnvironmentVariable driver("SDL_VIDEODRIVER", "offscreen");
   int stencil = -1, depth = 0;
   bool opened = false;
   {
@@ -60,14 +59,16 @@ TEST(OffscreenWindow, DepthWithoutStencilTakesSixteenBits) {
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
   }
-  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
-  else unsetenv("SDL_VIDEODRIVER");
   ASSERT_TRUE(opened) << "no offscreen window";
   EXPECT_EQ(stencil, 0);
   EXPECT_EQ(depth, 16);
 }
 
+// On a screen of its own with room for the game's window (a user's display may have
+// less: the window never opens larger than the work area).
 TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
+  testsupport::ProcessScreen screen(1920, 1080);
+  ASSERT_TRUE(screen.ready()) << screen.error();
   Application app;
   Window* w = app.createWindow(gameWindow());
   ASSERT_NE(w, nullptr);
@@ -87,7 +88,8 @@ TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
   int resizes = 0;
   w->stage()->addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
   w->resize(800, 600);
-  EXPECT_TRUE(waitFor(app, [&] { return w->width() == 800 && w->height() == 600; }));
+  EXPECT_TRUE(waitFor(app, [&] { return w->width() == 800 && w->height() == 600; }))
+      << "resized to " << w->width() << " x " << w->height();
   EXPECT_EQ(w->stage()->stageWidth(), 800);
   EXPECT_GE(resizes, 1);
 
@@ -104,7 +106,7 @@ TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
   EXPECT_EQ(w->stage()->displayState(), StageDisplayState::NORMAL);
   // The offscreen driver keeps the full-screen size; a real X server restores.
   if (std::string(SDL_GetCurrentVideoDriver()) != "offscreen") {
-    EXPECT_TRUE(waitFor(app, [&] { return w->width() == 800; }));
+    EXPECT_TRUE(waitFor(app, [&] { return w->width() == 800; })) << "back at " << w->width() << " x " << w->height();
   }
 
   // Maximize and restore may never be confirmed without a window manager.

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/XErrors.h"
 #include "platform/display/Stage.h"
+#include "support/EnvironmentVariable.h"
 #include "support/VirtualScreen.h"
 
 namespace {
@@ -25,10 +26,7 @@ constexpr VirtualScreen::WindowId kNoWindow = 0x1;
 TEST(XErrors, ARefusalOnTheGameWindowStopsTheLoopAfterItsFrame) {
   VirtualScreen screen(640, 480, false);
   ASSERT_TRUE(screen.running()) << screen.error();
-  const char* before = std::getenv("DISPLAY");
-  const std::string kept = before ? before : "";
-  setenv("DISPLAY", screen.name().c_str(), 1);
-  unsetenv("SDL_VIDEODRIVER");
+  const testsupport::EnvironmentVariable display("DISPLAY", screen.name()), driver("SDL_VIDEODRIVER", std::nullopt);
   int code = -1, frames = 0, destroyedAt = 0;
   bool refusedByTheTestsClient = true;
   {
@@ -52,8 +50,6 @@ TEST(XErrors, ARefusalOnTheGameWindowStopsTheLoopAfterItsFrame) {
     });
     code = app.exec();
   }
-  if (before) setenv("DISPLAY", kept.c_str(), 1);
-  else unsetenv("DISPLAY");
   ASSERT_GT(destroyedAt, 0) << "the window never showed";
   EXPECT_FALSE(refusedByTheTestsClient);
   EXPECT_EQ(code, 3);

@@ -4,12 +4,16 @@
 // menu. And the menu's note stands clear of the ground.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/InputEvents.h"
 #include "platform/files/OpenFolder.h"
+#include "platform/input/InputDevices.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
@@ -17,6 +21,8 @@
 #include "scripts/pack/controls/SetControls.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Utils.h"
@@ -33,6 +39,8 @@ constexpr const char* PAD_FILE = "GamepadFile";  // the menu's "Gamepad Save Nam
 // The menu's list, in order, and its options.
 constexpr int ACTION2 = 5;
 constexpr int EXIT = 3;
+// Where the driver keeps the user's presses the menu cannot take yet.
+constexpr const char* KEPT = "Pack Demo Controls Presses";
 
 std::string padStore() { return zorbyne::Input::joystickConfigStore(PAD_FILE); }
 
@@ -194,6 +202,235 @@ TEST(PackControlsDemoHandOver, EscAtTheTopSavesWhatExitSavesAsTheLineSays) {
     gamekit::expectCleanLog(*d.game);
   }
   EXPECT_TRUE(saves[0] == saves[1]) << "Esc saved another game than Exit:\n" << saves[1] << "\nExit:\n" << saves[0];
+}
+
+// ---- the user's keys as the scene is entered again for the user ----
+
+// A moment of the scene's restart at the hand-over, as the test reaches it.
+struct RestartMoment {
+  const char* name;
+  std::function<bool(ControlsDemo&)> reached;
+};
+
+void PrintTo(const RestartMoment& m, std::ostream* os) { *os << m.name; }
+
+const zorbyne::TransitionRef& leaving(ControlsDemo& d) { return d.game->engine().leave; }
+const zorbyne::TransitionRef& entering(ControlsDemo& d) { return d.game->engine().enter; }
+bool enteredAgain(ControlsDemo& d) { return d.game->switches().size() > 0 && !leaving(d); }
+bool fadingOut(ControlsDemo& d) { return leaving(d) && leaving(d)->isActive(); }
+bool fadingInAgain(ControlsDemo& d) { return enteredAgain(d) && entering(d) && entering(d)->isActive(); }
+bool inAgain(ControlsDemo& d) { return enteredAgain(d) && !entering(d); }
+
+// Up to a second for the moment to come; whether it came.
+bool until(ControlsDemo& d, const RestartMoment& moment) {
+  for (int steps = 0; steps < 100; ++steps) {
+    if (moment.reached(d)) return true;
+    d.game->step();
+  }
+  return moment.reached(d);
+}
+
+// A key held for 5 steps, as a hand presses it.
+void handTap(ControlsDemo& d, const std::string& control) {
+  d.game->press(control);
+  d.game->step(5);
+  d.game->release(control);
+}
+
+// Taken over by a key of no control at the driver's "Set Control" list, where the menu
+// stands on neither its top level nor its first option.
+void takeOverInTheDriversList(ControlsDemo& d) {
+  d.game->step(280);
+  ASSERT_EQ(d.menu()._MenuMode, "PickControl");
+  const std::size_t before = d.game->switches().size();
+  d.game->type("q");
+  ASSERT_EQ(d.game->switches().size(), before);
+}
+
+class ControlsDemoRestart : public ::testing::TestWithParam<RestartMoment> {};
+
+// The scene is entered again for the user with a fade out and in of 0.3 s each: a key
+// the user presses at any moment of it moves the menu the user gets, once it takes
+// keys, as it would have moved it a moment later.
+TEST_P(ControlsDemoRestart, AKeyOfTheUsersMovesTheMenuEnteredAgain) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, GetParam())) << "the moment never came";
+  handTap(d, "Nav_Down");
+  d.game->step(150);
+  ASSERT_FALSE(d.game->engine().isTransitioning());
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption");
+  EXPECT_EQ(d.menu()._CurrentOption, 1) << "the user's Down was lost";
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PackControlsDemoHandOver, ControlsDemoRestart,
+    ::testing::Values(
+        // In the step of the hand-over, before the fade begins.
+        RestartMoment{"WithTheTakeOver", [](ControlsDemo&) { return true; }},
+        RestartMoment{"AsTheSceneFadesOut", [](ControlsDemo& d) { return fadingOut(d) && d.game->steps() % 2; }},
+        // The next frame enters the scene again.
+        RestartMoment{"AfterTheScenesLastStep", [](ControlsDemo& d) { return leaving(d) && leaving(d)->isComplete(); }},
+        RestartMoment{"AsTheSceneEnteredAgainFadesIn", fadingInAgain}, RestartMoment{"OnceTheSceneIsIn", inAgain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The key that takes the demo over is the user's first, also where the driver's menu
+// waits for a control's new key: a Down moves the menu entered again, and the keys
+// pressed through the fade go after it in their order.
+TEST(PackControlsDemoHandOver, TheKeysOfTheFadeGoToTheMenuInTheirOrder) {
+  ControlsDemo d;
+  d.game->step(320);
+  ASSERT_EQ(d.menu()._ControlstoSet, 1);
+  handTap(d, "Nav_Down");
+  ASSERT_EQ(d.game->gameAttribute(packtest::HANDED_OVER), Dynamic(true));
+  d.game->step(5);
+  ASSERT_TRUE(fadingOut(d));
+  handTap(d, "Nav_Down");
+  ASSERT_TRUE(until(d, {"entered again", [](ControlsDemo& d) { return enteredAgain(d); }}));
+  handTap(d, "Nav_Down");
+  d.game->step(5);
+  ASSERT_TRUE(entering(d) && entering(d)->isActive());
+  handTap(d, "Nav_Up");
+  d.game->step(150);
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption");
+  EXPECT_EQ(d.menu()._CurrentOption, 2) << "Down, Down, Down and Up";
+  // And on from there as the keys come.
+  handTap(d, "Nav_Down");
+  d.game->step(10);
+  EXPECT_EQ(d.menu()._CurrentOption, 3);
+  gamekit::expectCleanLog(*d.game);
+}
+
+class ControlsDemoDriversRestart : public ::testing::TestWithParam<RestartMoment> {};
+
+// Taken over by a Down as the driver's own round ends and enters the scene again: that
+// switch serves the user (no second is asked for), and the menu the user gets moves
+// with that Down, and with the keys after it.
+TEST_P(ControlsDemoDriversRestart, ADownThatTakesOverMovesTheMenuTheUserGets) {
+  ControlsDemo d;
+  // Its timeline enters the scene again at step 660.
+  d.game->step(640);
+  ASSERT_TRUE(until(d, GetParam())) << "the moment never came";
+  const std::size_t switches = d.game->switches().size();
+  handTap(d, "Nav_Down");
+  ASSERT_EQ(d.game->gameAttribute(packtest::HANDED_OVER), Dynamic(true));
+  d.game->step(150);
+  EXPECT_EQ(d.game->switches().size(), switches) << "entered again twice";
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption");
+  EXPECT_EQ(d.menu()._CurrentOption, 1) << "the user's Down was lost";
+  handTap(d, "Nav_Down");
+  d.game->step(10);
+  EXPECT_EQ(d.menu()._CurrentOption, 2) << "the menu takes no keys";
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoDriversRestart,
+                         ::testing::Values(RestartMoment{"AsItFadesOut", fadingOut},
+                                           RestartMoment{"AsItFadesIn", fadingInAgain}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Down of the user's that comes right after the kept one is given back is a press of
+// its own: both move the menu.
+TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, {"fading out", fadingOut}));
+  handTap(d, "Nav_Down");
+  const auto kept = [&d] { return scripts::pack::sizeOf(scripts::pack::listOf(d.game->gameAttribute(KEPT))); };
+  // The "q" that took over and the Down wait for the menu entered again.
+  ASSERT_EQ(kept(), 2u);
+  for (int steps = 0; steps < 150 && kept() > 0; ++steps) d.game->step();
+  ASSERT_EQ(kept(), 0u) << "the kept presses were not given back";
+  handTap(d, "Nav_Down");
+  d.game->step(30);
+  EXPECT_EQ(d.menu()._CurrentOption, 2) << "one Down of two";
+  gamekit::expectCleanLog(*d.game);
+}
+
+// A Down held from the fade on, which the window system repeats, moves the menu entered
+// again once, as a held Down moves it, and stays down until the user lets go.
+TEST(PackControlsDemoHandOver, ADownHeldThroughTheFadeMovesTheMenuOnce) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, {"fading out", fadingOut}));
+  const std::int32_t down = zorbyne::Input::getKeys("Nav_Down")->front();
+  const auto key = [down](const char* type, bool repeat) {
+    platform::KeyboardEvent e(type);
+    e.keyCode = down;
+    e.repeat = repeat;
+    platform::InputDevices::inject(e);
+    platform::InputDevices::pump();
+  };
+  key(platform::KeyboardEvent::KEY_DOWN, false);
+  for (int i = 0; i < 20; ++i) {
+    d.game->step(4);
+    key(platform::KeyboardEvent::KEY_DOWN, true);
+  }
+  ASSERT_TRUE(until(d, {"in", inAgain}));
+  d.game->step(20);
+  EXPECT_TRUE(zorbyne::Input::check("Nav_Down")) << "the user's Down was let go";
+  key(platform::KeyboardEvent::KEY_UP, false);
+  d.game->step(20);
+  EXPECT_FALSE(zorbyne::Input::check("Nav_Down"));
+  EXPECT_EQ(d.menu()._CurrentOption, 1);
+  gamekit::expectCleanLog(*d.game);
+}
+
+// The user's leaving by Esc at the top saves and enters the scene again, with the same
+// fade: a Down pressed as it fades out moves the menu entered again.
+TEST(PackControlsDemoHandOver, AKeyPressedAsTheUsersLeavingEntersTheSceneAgainMovesTheMenu) {
+  ControlsDemo d;
+  d.game->step(300);
+  d.takeOver();
+  const std::size_t before = d.game->switches().size();
+  handTap(d, "Esc");
+  d.game->step(5);
+  ASSERT_TRUE(fadingOut(d)) << "Esc did not leave";
+  ASSERT_TRUE(d.game->saved(packtest::PLAYERS_SAVE));
+  handTap(d, "Nav_Down");
+  d.game->step(150);
+  ASSERT_EQ(d.game->switches().size(), before + 1);
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption");
+  EXPECT_EQ(d.menu()._CurrentOption, 1) << "the user's Down was lost";
+  gamekit::expectCleanLog(*d.game);
+}
+
+// Esc at the top as the scene entered again for the user still fades in: the menu
+// saves and leaves once the fade is over (the engine takes no switch while it runs),
+// and the menu entered then takes the user's keys.
+TEST(PackControlsDemoHandOver, AnEscAsTheSceneEnteredAgainFadesInLeavesOnceItIsIn) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, {"fading in", fadingInAgain}));
+  const std::size_t switches = d.game->switches().size();
+  handTap(d, "Esc");
+  d.game->step(150);
+  ASSERT_TRUE(d.game->saved(packtest::PLAYERS_SAVE)) << "Esc did not save";
+  EXPECT_EQ(d.game->switches().size(), switches + 1) << "Esc did not leave";
+  EXPECT_FALSE(d.menu()._StoppedMenu);
+  handTap(d, "Nav_Down");
+  d.game->step(10);
+  EXPECT_EQ(d.menu()._CurrentOption, 1) << "the menu takes no keys";
+  gamekit::expectCleanLog(*d.game);
+}
+
+// A pad button that takes the demo over while the driver's menu waits for action2's new
+// button is not taken for it: neither the pad file nor the binding changes, and the
+// press goes to the menu entered again, where it binds nothing.
+TEST(PackControlsDemoHandOver, APadButtonThatTakesOverIsNotTheDriversNewButton) {
+  ControlsDemo d;
+  const packtest::FolderFiles before = packtest::dataFolderFiles();
+  d.game->step(450);
+  ASSERT_EQ(d.menu()._ControlstoSet, 1) << "the driver's menu does not wait for a button";
+  d.pressButton(5);
+  ASSERT_EQ(d.game->gameAttribute(packtest::HANDED_OVER), Dynamic(true));
+  d.game->step(150);
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption");
+  EXPECT_EQ(d.menu()._ControlstoSet, 0);
+  EXPECT_EQ(*zorbyne::Input::getJoystickButtons("action2"), std::vector<std::string>{"2"});
+  packtest::expectSameFiles(before, packtest::dataFolderFiles(), "after the pad button");
+  gamekit::expectCleanLog(*d.game);
 }
 
 // "Keys and pad buttons are saved when you leave." stands where the scene shows no

@@ -338,6 +338,24 @@ INSTANTIATE_TEST_SUITE_P(
                       [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every key of the user's after the scene's last step goes to the entry entered again,
+// in its place among the others: a Backspace then erases the letter typed before it.
+TEST(PackEntryDemoHandOver, ABackspaceAfterTheScenesLastStepErasesInTheEntryEnteredAgain) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
+  d.type("qAnnx");
+  int steps = 0;
+  for (; steps < 500 && !(leaving(d) && leaving(d)->isComplete()); ++steps) d.game->step();
+  ASSERT_LT(steps, 500) << "the scene was never left";
+  d.type("\be\n");
+  d.game->step(300);
+  ASSERT_EQ(d.game->switches().size(), 1u);
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne");
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "");
+  gamekit::expectCleanLog(*d.game);
+}
+
 // ---- the coins ----
 
 // The gold of the coins' value, where the menu's top window shows it: from 90 % of the

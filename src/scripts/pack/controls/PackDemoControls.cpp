@@ -15,22 +15,33 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::Input;
 
-namespace {
-
-platform::KeyboardEvent keyEvent(const std::string& name, bool down) {
-  platform::KeyboardEvent e(down ? platform::KeyboardEvent::KEY_DOWN : platform::KeyboardEvent::KEY_UP);
-  e.keyCode = zorbyne::Key::keyFromName(name);
-  return e;
-}
-
-}  // namespace
-
 // The save is read before the menu's own set-up, which comes after this behaviour in
 // the scene: what the user's leaving saves then keeps the player's progress whole.
 void PackDemoControls::init() {
   if (!_Timeline) _Timeline = newList();
   Script::loadGame(SAVE, Dynamic());
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  _userPresses.listen(*this, [this](const UserPress&) { return menuTakesPresses(); });
+}
+
+namespace {
+
+bool hasQueuedBindings(const Dynamic& queue) {
+  const MapRef bindings = mapOf(queue);
+  return bindings && bindings->size() > 0;
+}
+
+}  // namespace
+
+// The menu takes a press once the scene is no longer being left or entered again for
+// the user, and the menu is open, not stopped, drawn with the bindings it has to apply,
+// and past its wait after a choice.
+bool PackDemoControls::menuTakesPresses() const {
+  if (_startAgain || gameEngine().isTransitioningOut() || sceneLeft()) return false;
+  if (!Script::sceneHasBehavior(SET_CONTROLS)) return true;
+  const auto value = [](const char* field) { return Script::getValueForScene(SET_CONTROLS, field); };
+  return asBoolean(value("_MenuOpen")) && !asBoolean(value("_StoppedMenu")) && asBoolean(value("_ControlOn")) &&
+         asNumber(value("_InputCooldown")) == 0 && !hasQueuedBindings(value("_ValuestoSet"));
 }
 
 std::vector<std::string> PackDemoControls::settingNames() const {
@@ -61,13 +72,36 @@ void PackDemoControls::startAgain() {
     pack::switchScene(Script::getCurrentScene(), createFadeOut(0.3, 0), createFadeIn(0.3, 0), "Pack demo controls");
 }
 
-// At once, so that a press of the user's that saves (leaving the menu) saves the
-// player's settings; the scene is entered again at the next step, after whatever the
-// press did to the menu, which is put back once more then.
+// At once, inside the user's first press: the player's settings are back, for whatever
+// the menu still does with the driver's. A menu the driver has acted on stops, so that
+// neither that press nor the ones that follow until the scene is entered again act on it
+// (they are kept for the menu entered again); a scene the driver has not acted in yet is
+// the user's as it is.
 void PackDemoControls::_customEvent_DemoHandedOver() {
   releasePressed();
   putSettingsBack();
+  if (!driverActed()) return;
+  if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "StopMenu");
   _startAgain = true;
+}
+
+// A step of the timeline has come in this scene.
+bool PackDemoControls::driverActed() const {
+  for (std::size_t i = 0; i < sizeOf(_Timeline); ++i)
+    if (pieceNumber(split(textOf((*_Timeline)[i]), ","), 0) <= _Steps) return true;
+  return false;
+}
+
+// The scene entered again for the user as soon as it can be: a scene being left comes
+// anew anyway; one still being entered (the driver's round starting over) is entered
+// again once it is in, with the settings put back once more.
+void PackDemoControls::enterAgainForTheUser() {
+  if (gameEngine().isTransitioningOut() || sceneLeft()) {
+    _startAgain = false;
+  } else if (!isTransitioning()) {
+    _startAgain = false;
+    startAgain();
+  }
 }
 
 void PackDemoControls::act(const std::string& action, const std::string& argument) {
@@ -77,7 +111,7 @@ void PackDemoControls::act(const std::string& action, const std::string& argumen
   } else if (action == "Tap") {
     _controls.tap(argument);
   } else if (action == "Key") {
-    Input::onKeyDown(keyEvent(argument, true));
+    Input::onKeyDown(keyEvent(zorbyne::Key::keyFromName(argument), true));
     _pressed.emplace_back(action, argument);
   } else if (action == "Button") {
     Input::joyPress(argument, 1);
@@ -91,7 +125,7 @@ void PackDemoControls::act(const std::string& action, const std::string& argumen
 void PackDemoControls::releasePressed() {
   const DriverInput driver;
   for (const auto& [what, argument] : _pressed) {
-    if (what == "Key") Input::onKeyUp(keyEvent(argument, false));
+    if (what == "Key") Input::onKeyUp(keyEvent(zorbyne::Key::keyFromName(argument), false));
     else Input::joyRelease(argument);
   }
   _pressed.clear();
@@ -99,11 +133,7 @@ void PackDemoControls::releasePressed() {
 
 void PackDemoControls::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  if (_startAgain) {
-    _startAgain = false;
-    startAgain();
-    return;
-  }
+  if (_startAgain) return enterAgainForTheUser();
   // The first step reads the saved bindings into the controls, the user's as much as
   // the driver's.
   if (!_settings.kept()) {

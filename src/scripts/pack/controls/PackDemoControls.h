@@ -4,8 +4,12 @@
 // button (its own simulated input) and goes back to the options. Its bindings are the
 // demo's, not the player's: at the end of its timeline it puts the player's settings
 // back as the scene found them and enters the scene again, to start over. At the
-// hand-over it puts them back at once, before the user's press can save them, and
-// enters the scene again for the user, whose own bindings the menu saves on leaving.
+// hand-over it puts them back at once, before the user's press can save them, and, once
+// it has acted in the scene, stops the menu and enters the scene again for the user,
+// whose own bindings the menu saves on leaving. The user's presses from the hand-over
+// on that the menu cannot take (the one that took the demo over, those of the fade as
+// the scene is entered again, and those of any later wait of the menu's, as the user's
+// leaving enters it again) are kept and go to the menu, in order, once it takes them.
 #pragma once
 
 #include <string>
@@ -38,6 +42,9 @@ class PackDemoControls : public PackSceneBehavior {
   std::vector<std::string> settingNames() const;
   void putSettingsBack();
   void startAgain();
+  bool driverActed() const;
+  void enterAgainForTheUser();
+  bool menuTakesPresses() const;
 
   pack::DemoControls _controls;
   // The keys and pad inputs pressed through the engine's input, let go at the next step.
@@ -45,6 +52,7 @@ class PackDemoControls : public PackSceneBehavior {
   // The settings as the scene found them.
   pack::FoundAttributes _settings;
   bool _startAgain = false;
+  pack::KeptPresses _userPresses{"Pack Demo Controls Presses"};
 };
 
 }  // namespace scripts

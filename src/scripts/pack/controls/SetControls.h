@@ -262,6 +262,7 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   std::string currentControl() const;
   void afterCapture();
   void saveAndSwitch();
+  void switchToClose();
   void saveGamepadFile();
   // ---- the menu (SetControlsMenu.cpp) ----
   void fadeMenuTo(double target);
@@ -290,6 +291,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   // What the menu tells the player when leaving, or a gamepad capture, could not save
   // the bindings.
   std::string _saveFault;
+  // A close saved while the scene fades, which switches once the fade is over.
+  bool _closeWaits = false;
   // The resized windows and scrollbars, built again only when their size or looks change.
   pack::ResizedWindows _windows;
 };

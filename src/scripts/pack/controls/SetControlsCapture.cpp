@@ -110,8 +110,7 @@ void Design_670_670_SetControls::saveAndSwitch() {
   saveGame(SAVE, runtime::makeFunction([this](const runtime::Args& a) {
              if (runtime::toBool(runtime::argAt(a, 0))) {
                if (_ScenetoSwitch) {
-                 pack::switchScene(_ScenetoSwitch->getID(), createFadeOut(_FadeTime, 0), createFadeIn(_FadeTime, 0),
-                                   "Set Controls: Scene to Switch");
+                 switchToClose();
                  return Dynamic();
                }
                // Without a scene to go to, the menu closes as it does without switching,
@@ -126,6 +125,16 @@ void Design_670_670_SetControls::saveAndSwitch() {
              _StoppedMenu = false;
              return Dynamic();
            }));
+}
+
+// The engine takes no switch while the scene fades in or out: a close asked for then
+// (as the scene is entered) switches at the first step after the fade, the menu stopped
+// till then, rather than staying stopped for good.
+void Design_670_670_SetControls::switchToClose() {
+  _closeWaits = isTransitioning();
+  if (_closeWaits) return;
+  pack::switchScene(_ScenetoSwitch->getID(), createFadeOut(_FadeTime, 0), createFadeIn(_FadeTime, 0),
+                    "Set Controls: Scene to Switch");
 }
 
 // ---- capture ----

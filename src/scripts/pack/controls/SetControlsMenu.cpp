@@ -383,6 +383,7 @@ void Design_670_670_SetControls::repeatCheck(bool vertical, bool forward) {
 }
 
 void Design_670_670_SetControls::_event_Updating(double) {
+  if (_closeWaits && behaviorEnabled()) switchToClose();
   if (!(behaviorEnabled() && _MenuOpen && !_StoppedMenu && !isEmptyText(_FastMoveTimes) && _MenuMode == "PickControl"))
     return;
   const auto held = [](const Text& control) { return isKeyDown(textOf(control)); };

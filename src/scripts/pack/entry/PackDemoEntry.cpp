@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "platform/input/InputDevices.h"
-#include "zorbyne/engine/Engine.h"
-#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
 
 namespace scripts {
@@ -21,10 +19,6 @@ constexpr const char* COINS = "DemoCoins";
 // game the driver started before the hand-over enters it again, with a menu of its
 // own (a game attribute that is not saved).
 constexpr const char* USER_TEXT = "Pack Demo Entry Text";
-// A confirm the user pressed while the entry took no keys (opening, closing, or the
-// scene being left and entered again), kept for it where the scene finds it (a game
-// attribute that is not saved).
-constexpr const char* USER_CONFIRM = "Pack Demo Entry Confirm";
 
 }  // namespace
 
@@ -37,7 +31,7 @@ runtime::ArrayRef PackDemoEntry::defaultScript() {
 
 void PackDemoEntry::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
-  addAnyKeyPressedListener(handler("_event_Typed"));
+  _userPresses.listen(*this, [this](const UserPress& press) { return entryTakes(press); });
 }
 
 // The name's game attribute is the menu's.
@@ -86,7 +80,6 @@ void PackDemoEntry::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   if (demoHandedOver()) {
     if (!_readyForTheUser) enteredAgainForTheUser();
-    if (Script::sceneHasBehavior(TEXT_INPUT)) confirmKept();
     reopenForTheUser();
     keepUserText();
     return;
@@ -119,13 +112,6 @@ void PackDemoEntry::enteredAgainForTheUser() {
   Script::setValueForScene(TEXT_INPUT, "_CurrentText", greeted ? runtime::Dynamic("") : typed);
 }
 
-// Whether the scene has had its last step: the driver's New Game enters it again at
-// the next frame.
-bool PackDemoEntry::sceneLeft() {
-  const auto& leaving = gameEngine().leave;
-  return leaving && leaving->isComplete();
-}
-
 // Whether the entry takes the keys of its next step: it is open, not fading in or out,
 // and the scene has a next step.
 bool PackDemoEntry::entryTakesKeys() {
@@ -133,39 +119,19 @@ bool PackDemoEntry::entryTakesKeys() {
          !asBoolean(Script::getValueForScene(TEXT_INPUT, "_StoppedMenu")) && !sceneLeft();
 }
 
-// A key of the user's that the entry does not carry into what the user keeps is kept
-// by the driver: after the scene's last step, or in the scene entered again before the
-// entry is the user's, a character goes with the letters typed; a confirm the entry
-// cannot take then (also as it fades in or out) waits for it. The entry's own listener
-// comes before or after this one: either way it adds the character only to a text that
-// is not kept.
-void PackDemoEntry::_event_Typed(runtime::Dynamic event) {
-  if (!behaviorEnabled() || !demoHandedOver() || !Script::sceneHasBehavior(TEXT_INPUT)) return;
-  runtime::Object* key = event.isObject() ? event.getObject() : nullptr;
-  if (!key) return;
-  if (!_readyForTheUser || sceneLeft()) {
-    const std::int32_t c = runtime::toInt(key->getFieldByName("charCode"));
-    if (c >= 32 && c != 127)
-      setUnsavedAttribute(USER_TEXT,
-                          runtime::Dynamic(textOf(Script::getGameAttribute(USER_TEXT)) + Script::charFromCharCode(c)));
-  }
-  const std::string confirm = textOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextControl"));
-  const zorbyne::Control::KeyList keys = zorbyne::Input::getKeys(confirm);
-  const std::int32_t code = runtime::toInt(key->getFieldByName("keyCode"));
-  const bool confirming = keys && std::find(keys->begin(), keys->end(), code) != keys->end() && isKeyPressed(confirm);
-  if (confirming && !entryTakesKeys()) setUnsavedAttribute(USER_CONFIRM, runtime::Dynamic(true));
-}
-
-// A confirm kept confirms what was typed as soon as the entry takes keys again, in
-// this scene or in the one a New Game enters; with nothing typed there is nothing to
-// confirm.
-void PackDemoEntry::confirmKept() {
-  if (!asBoolean(Script::getGameAttribute(USER_CONFIRM)) || !entryTakesKeys()) return;
-  setUnsavedAttribute(USER_CONFIRM, runtime::Dynamic(false));
-  if (textOf(Script::getValueForScene(TEXT_INPUT, "_CurrentText")).empty()) return;
-  // As the entry's own confirm control does.
-  const ArrayRef triggers = listOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextTriggers"));
-  for (std::size_t i = 0; i < sizeOf(triggers); ++i) shoutSceneEvent(textOf(elementAt(triggers, i)));
+// The entry is the user's once it has been made ready, until the scene's last step. Its
+// own listener then types a character, or erases one, also as it fades in or out (what
+// it keeps of the text then, the driver keeps through a New Game); its confirm is read
+// by its steps, which it takes only while it takes keys.
+bool PackDemoEntry::entryTakes(const UserPress& press) const {
+  if (!Script::sceneHasBehavior(TEXT_INPUT)) return true;
+  if (!_readyForTheUser || sceneLeft()) return false;
+  const zorbyne::Control::KeyList confirm =
+      zorbyne::Input::getKeys(textOf(Script::getValueForScene(TEXT_INPUT, "_ConfirmTextControl")));
+  const bool confirming = press.kind == UserPress::Kind::Key && confirm &&
+                          std::find(confirm->begin(), confirm->end(), press.keyCode) != confirm->end();
+  if (confirming) return entryTakesKeys();
+  return asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive"));
 }
 
 void PackDemoEntry::keepUserText() {

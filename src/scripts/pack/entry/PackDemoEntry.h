@@ -7,10 +7,11 @@
 // keyboard's alone (the grid, its options and their windows go), so the name is the
 // user's; each time the user's confirm closes the menu, it opens again greeting the
 // name confirmed, with an empty line for the next and, as every opening has, the
-// keyboard's description in place of a refusal shown before the name was taken. A
-// confirm pressed while the entry takes no keys (as it fades in or out, or as the
-// driver's New Game enters the scene again) confirms once it takes them again; a letter
-// typed as the scene goes is kept with the others.
+// keyboard's description in place of a refusal shown before the name was taken. The
+// user's presses that the entry cannot take (a confirm as it fades in or out, any key
+// after the scene's last step as the driver's New Game enters it again, or before the
+// entry entered again is the user's) are kept and go to it, in order, once it takes
+// them: the letters typed then go with the others.
 #pragma once
 
 #include <string>
@@ -38,9 +39,6 @@ class PackDemoEntry : public PackSceneBehavior {
   SKV_METHOD(_event_Updated);
   void _customEvent_DemoHandedOver();
   SKV_METHOD(_customEvent_DemoHandedOver);
-  // A key the user typed.
-  void _event_Typed(runtime::Dynamic event);
-  SKV_METHOD(_event_Typed);
 
  private:
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
@@ -50,9 +48,8 @@ class PackDemoEntry : public PackSceneBehavior {
   void describeTheKeyboard();
   void enteredAgainForTheUser();
   void reopenForTheUser();
-  static bool sceneLeft();
   static bool entryTakesKeys();
-  void confirmKept();
+  bool entryTakes(const pack::UserPress& press) const;
   void keepUserText();
   std::string nameAttribute() const;
 
@@ -63,6 +60,7 @@ class PackDemoEntry : public PackSceneBehavior {
   // What the menu's opening describes, the first option's description (the keyboard's),
   // which the menu no longer gives once its options are gone.
   std::string _keyboardDescription;
+  pack::KeptPresses _userPresses{"Pack Demo Entry Presses"};
 };
 
 }  // namespace scripts
