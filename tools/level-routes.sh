@@ -9,8 +9,11 @@
 #   tools/level-routes.sh --meet [scene ...]       keeps the routes, adds routes for the
 #                                                  trap pieces they leave unmet but the
 #                                                  excepted ones, and says which those are
-#   tools/level-routes.sh --piece "SCENE GOAL TYPE X Y"   the same for that piece alone,
+#   tools/level-routes.sh --aim "SCENE GOAL TYPE X Y"     the same for that piece alone,
 #                                                  excepted or not (as exceptions.txt names it)
+#   tools/level-routes.sh --aim-excepted [scene ...]      the same for every excepted piece,
+#                                                  noting the figures their exceptions give
+# build/tests/levelcheck/search/level_search --help says what each mode writes.
 # --write FILE and --write-baseline FILE write the routes and the baseline there in
 # place of the checkout's. --jobs defaults to two fewer than the cores; on a shared
 # machine give fewer.

@@ -1,15 +1,19 @@
 // The level checker's own faults: each fault planted in an edited copy of the shipped
-// content, in the timing of a level's tasks, or in its actors as the game stands and
-// plays (a body taken away, a hazard that flees, a made piece held still), fails the
-// checker, naming the level and the goal; and a search again does not take a goal the
-// shipped content had off the record.
+// content, in the timing of a level's tasks, in its actors as the game stands and plays
+// (a body taken away, a hazard that flees, a made piece held still, fixtures in a group
+// that meets no hero), or in the exceptions' lines, fails the checker, naming the level,
+// the step and the piece, what a step no longer does told before any advice to search
+// again or take an exception off; the changes a player does not notice pass; and a
+// search again does not take a goal the shipped content had off the record.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +21,8 @@
 
 #include "LevelCheck.h"
 #include "TempFolder.h"
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2Fixture.h"
 #include "levelcheck/Baseline.h"
 #include "levelcheck/Exceptions.h"
 #include "levelcheck/LevelGoals.h"
@@ -154,6 +160,82 @@ EditedContent::Standing madeWithoutFixtures(std::int32_t type) {
   };
 }
 
+// The placed actor of the type at (x, y) has its fixtures in the collision group as the
+// game stands: in one that never meets the heroes' (2, the doodads), it passes through
+// them, drawn and moving as it was.
+EditedContent::Standing inGroup(std::int32_t type, double x, double y, std::int32_t group) {
+  return [=](gamekit::Game& game) {
+    for (auto* f = placed(game, type, x, y)->getBody()->getFixtureList(); f; f = f->getNext()) f->groupID = group;
+  };
+}
+
+// The placed actor of the type at (x, y) jumps `by` px up, staying in the scene, the game
+// step after a hero first comes within `within` px of it once its step has moved it: a
+// hazard that leaves its place to the hero.
+EditedContent::Standing leaping(std::int32_t type, double x, double y, double within, double by) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* hazard = placed(game, type, x, y);
+    const levelcheck::Box home = levelcheck::boxOf(*hazard);
+    auto done = std::make_shared<bool>(false);
+    everyStep(game, [&game, hazard, home, within, by, done] {
+      if (*done || levelcheck::boxOf(*hazard) == home) return;
+      for (levelcheck::Actor* h : levelcheck::liveActors(game))
+        if (levelcheck::isHero(*h) && levelcheck::gap(levelcheck::boxOf(*h), levelcheck::boxOf(*hazard)) < within) {
+          hazard->setY(hazard->getY(false) - by);
+          *done = true;
+          return;
+        }
+    });
+  };
+}
+
+// The placed actor of the type at (x, y), once its step slides it sideways, is put back
+// at once every game step, and raised instead, up to `rise` px: the slide cancelled by a
+// second move, its place never opened, the piece standing in the way.
+EditedContent::Standing risingInstead(std::int32_t type, double x, double y, double rise) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* piece = placed(game, type, x, y);
+    const double homeX = piece->getX(false), homeY = piece->getY(false);
+    everyStep(game, [piece, homeX, homeY, rise] {
+      if (const double dx = piece->getX(false) - homeX; dx != 0) {
+        piece->setX(homeX);
+        piece->setY(std::max(homeY - rise, piece->getY(false) - std::abs(dx)));
+      }
+    });
+  };
+}
+
+// The placed actors of the two types swap their types: each step that moved one of
+// them moves the other's piece instead, as many of each kind as before.
+EditedContent::Edit swapped(std::int32_t scene, std::int32_t a, std::int32_t b) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& actor : sceneOf(c, scene).at("actors"))
+      if (actor.at("type") == a) actor["type"] = b;
+      else if (actor.at("type") == b) actor["type"] = a;
+  };
+}
+
+// The scene's actors placed in the other order.
+EditedContent::Edit reversed(std::int32_t scene) {
+  return [=](gen::ContentSources& c) {
+    gen::Json& actors = sceneOf(c, scene).at("actors");
+    gen::Json turned = gen::Json::array();
+    for (auto it = actors.rbegin(); it != actors.rend(); ++it) turned.push_back(*it);
+    actors = turned;
+  };
+}
+
+// The placed actor of the type at (x, y) moved to (nx, ny) on the layer behind the tiles.
+EditedContent::Edit sunk(std::int32_t scene, std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t ny) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& a : sceneOf(c, scene).at("actors"))
+      if (a.at("type") == type && a.at("x") == x && a.at("y") == y) {
+        a["y"] = ny;
+        a["layer"] = 2;
+      }
+  };
+}
+
 // An actor type without its own events script (the hero's holds its hit by enemies).
 EditedContent::Edit withoutEvents(std::int32_t type) {
   return [=](gen::ContentSources& c) {
@@ -179,6 +261,33 @@ TaskEditor cutShort(std::string step, std::int32_t kept) {
 
 const EditedContent::Edit noEdit = [](gen::ContentSources&) {};
 
+// The placed actors of the type at y `y` moved `dy` px down.
+EditedContent::Edit sunkRow(std::int32_t scene, std::int32_t type, std::int32_t y, std::int32_t dy) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& a : sceneOf(c, scene).at("actors"))
+      if (a.at("type") == type && a.at("y") == y) a["y"] = y + dy;
+  };
+}
+
+// The exceptions as the file has them.
+void keepLines(std::vector<std::string>&) {}
+
+// The exception of the piece ("<scene> <goal> <type> <x> <y>") given another why.
+levelcheck::EditedExceptions::Edit exceptionWhy(std::string piece, std::string why) {
+  return [=](std::vector<std::string>& lines) {
+    for (std::string& line : lines)
+      if (line.rfind(piece + " : ", 0) == 0) line = piece + " : " + why;
+  };
+}
+
+// The exception of the piece with words put before its why.
+levelcheck::EditedExceptions::Edit exceptionWords(std::string piece, std::string words) {
+  return [=](std::vector<std::string>& lines) {
+    for (std::string& line : lines)
+      if (line.rfind(piece + " : ", 0) == 0) line.insert(piece.size() + 3, words);
+  };
+}
+
 struct Fault {
   const char* what;
   std::int32_t scene;
@@ -186,28 +295,33 @@ struct Fault {
   const char* failure;  // a part of one failure's text
   TaskEditor tasks = nullptr;
   EditedContent::Standing standing = nullptr;
+  // Another part of that failure's text, if any; whether it is the first failure told.
+  const char* also = nullptr;
+  bool first = false;
+  levelcheck::EditedExceptions::Edit exceptions = nullptr;
 };
 
 // The scenery type 824 in place of a step's piece in a level of each world, harmless
 // spikes and hazards, a sender gone.
 const Fault kFaults[] = {
     {"19's sliding spike as scenery", 19, [] { return retype(19, 609, 240, 128, 824); },
-     "level 19: show:trigger_1 changes less than in the shipped content:\n  moves 609 (Enemies): 1 piece in the "
-     "shipped content, none now"},
+     "level 19: show:trigger_1 does less than in the shipped content:", nullptr, nullptr,
+     "moves 609 (Enemies): 1 piece in the shipped content, none now"},
     {"the spikes made harmless", 19, [] { return harmless(609); }, "level 19: no stored route proves show:trigger_1"},
     {"a hero that nothing hits", 19, [] { return withoutEvents(590); },
      "level 19 (seed 1): a hero touched 609 \"Spikes\" (Enemies) at ("},
     {"14's sender deleted", 14, [] { return remove(14, 602); },
      "level 14: the shipped content's goal touch:trigger_1 is gone"},
     {"108's left saw as scenery", 108, [] { return retype(108, 684, 32, 176, 824); },
-     "level 108: show:trigger_1 changes less than in the shipped content:\n  moves-again 684 (Enemies): 2 pieces in "
-     "the shipped content, 1 piece now\n  moves 684 (Enemies): 2 pieces in the shipped content, 1 piece now"},
+     "level 108: show:trigger_1 does less than in the shipped content:", nullptr, nullptr,
+     "moves-again 684 (Enemies): 2 pieces in the shipped content, 1 piece now\n  moves 684 (Enemies): 2 pieces in the "
+     "shipped content, 1 piece now"},
     {"162's falling spike as scenery", 162, [] { return retype(162, 609, 320, 150, 824); },
-     "level 162: show:trigger_1 changes less than in the shipped content:\n  moves 609 (Enemies): 1 piece in the "
-     "shipped content, none now"},
+     "level 162: show:trigger_1 does less than in the shipped content:", nullptr, nullptr,
+     "moves 609 (Enemies): 1 piece in the shipped content, none now"},
     {"215's sliding floor as scenery", 215, [] { return retype(215, 600, 120, 40, 824); },
-     "level 215: show:trigger_1 changes less than in the shipped content:\n  moves 600 (Terrain): 1 piece in the "
-     "shipped content, none now"},
+     "level 215: show:trigger_1 does less than in the shipped content:", nullptr, nullptr,
+     "moves 600 (Terrain): 1 piece in the shipped content, none now"},
     // Hazards whose harm only a death route shows: one that stands where a warp drops
     // the hero (its step's hazard that slides is out of reach: the level's kills go),
     // and one that bursts off the hero as it hits.
@@ -219,7 +333,7 @@ const Fault kFaults[] = {
     // A spike no route reaches, made scenery, fails all the same; a saw that just
     // misses the hero, made harmless (without a body), no longer comes near it.
     {"36's unreached spike as scenery", 36, [] { return retype(36, 609, 320, 0, 824); },
-     "level 36: show:trigger_3 changes less than in the shipped content:"},
+     "level 36: show:trigger_3 does less than in the shipped content:"},
     {"234's saw that just misses the hero made harmless", 234, [] { return harmless(684); },
      "level 234: no stored route proves show:trigger_2; the step's pieces:\n  684 \"Saw\" (Enemies) at (32, 144), "
      "moves in step 573: on the view, but it never came near a hero"},
@@ -230,14 +344,13 @@ const Fault kFaults[] = {
     // 28's row lifted out of the hero's reach, 25's wave rising behind the hero ten
     // times later, the second run of 94's saws (along the floor, after they come down)
     // put off tenfold, and 29's floor that slides 32 px from under the hero sliding 1 px.
-    {"28's spike lifted 150 px", 28, [] { return move(28, 609, 208, 148, 0, -150); },
-     "level 28: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (208, -2)"},
+    {"28's spike lifted 150 px", 28, [] { return move(28, 609, 208, 144, 0, -150); },
+     "level 28: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (208, -6)"},
     {"25's wave rising ten times later", 25, [] { return noEdit; }, "level 25: no stored route proves show:trigger_1",
      putOff("trigger_1", 10)},
     {"94's second run put off tenfold", 94, [] { return noEdit; },
-     "level 94: show:trigger_4 changes less than in the shipped content:\n  moves-again 684 (Enemies): 1 piece in the "
-     "shipped content, none now",
-     putOff("trigger_4", 10, 2000)},
+     "level 94: show:trigger_4 does less than in the shipped content:", putOff("trigger_4", 10, 2000), nullptr,
+     "moves-again 684 (Enemies): 1 piece in the shipped content, none now"},
     {"29's floor sliding 1 px", 29, [] { return noEdit; },
      "level 29: no stored route proves show:trigger_1; the step's pieces:\n  645 \"Fake Floor 2\" at (160, 144)",
      cutShort("trigger_1", 1)},
@@ -254,22 +367,120 @@ const Fault kFaults[] = {
     {"the hero walking through 115's spike without fixtures", 115, [] { return noEdit; },
      "level 115 (seed 1): a hero touched 609 \"Spikes\" (Enemies) at (224, ", nullptr, withoutFixtures(609, 224, 160)},
     {"a spike of 28's second wave fleeing the hero", 28, [] { return noEdit; },
-     "level 28: no stored route proves show:trigger_2; the step's pieces:\n  609 \"Spikes\" (Enemies) at (240, 148)",
-     nullptr, fleeing(609, 240, 148, 10, 5)},
+     "level 28: no stored route proves show:trigger_2; the step's pieces:\n  609 \"Spikes\" (Enemies) at (240, 144)",
+     nullptr, fleeing(609, 240, 144, 10, 5)},
     {"176's shrinking floor over a filled pit", 176, [] { return filled(176, 13, 12); },
      "level 176: no stored route proves show:trigger_1; the step's pieces:\n  600 \"Fake Floor\" at (208, 192)"},
     {"38's made floor without fixtures", 38, [] { return noEdit; },
      "level 38: no stored route proves show:trigger_2; the step's pieces:\n  600 \"Fake Floor\" at (160, 192), creates",
      nullptr, madeWithoutFixtures(600)},
-    {"one spike of 25's rising row lifted 150 px", 25, [] { return move(25, 609, 160, 148, 0, -150); },
-     "level 25: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (160, -2)"},
+    {"one spike of 25's rising row lifted 150 px", 25, [] { return move(25, 609, 160, 144, 0, -150); },
+     "level 25: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (160, -6)"},
     {"157's bombs running right ten times later", 157, [] { return noEdit; },
-     "level 157: show:trigger_1 changes less than in the shipped content:\n  moves-again 863 (Enemies): 2 pieces in "
-     "the shipped content, none now",
-     putOff("trigger_1", 10, 4000)},
+     "level 157: show:trigger_1 does less than in the shipped content:", putOff("trigger_1", 10, 4000), nullptr,
+     "moves-again 863 (Enemies): 2 pieces in the shipped content, none now"},
+    // Pieces a step sets moving that the world keeps switched off where they are placed:
+    // 220's sweeping wall back above the scene, 224's drifting block lifted above it.
+    {"220's sweeping wall above the scene", 220, [] { return move(220, 600, 416, -16, 24, -384); },
+     "level 220: no stored route proves show:trigger_4; the step's pieces:\n  600 \"Fake Floor\" at (440, -560)",
+     nullptr, nullptr, "set moving, but it never moves in play"},
+    {"224's drifting block above the scene", 224, [] { return move(224, 653, 360, 100, 0, -350); },
+     "level 224: no stored route proves show:trigger_1; the step's pieces:\n  653 \"Block 653\" at (360, -250)",
+     nullptr, nullptr, "set moving, but it never moves in play"},
+    // A why that play does not show: 79's block that never moves said to be out of reach,
+    // a piece that moves said to never move, a figure that is not the piece's own.
+    {"79's still block excepted as out of reach", 79, [] { return noEdit; },
+     "level 79: show:trigger_2's 645 at (-64, 220) is set moving, but it never moves in play, which its exception "
+     "does not say",
+     nullptr, nullptr, nullptr, false,
+     exceptionWhy("79 show:trigger_2 645 -64 220", "Fake Floor 2 645 is out of reach")},
+    {"220's shifting block said to never move", 220, [] { return noEdit; },
+     "level 220: show:trigger_3's 647 at (300, 100) moves in play, though its exception says it never moves", nullptr,
+     nullptr, nullptr, false, exceptionWhy("220 show:trigger_3 647 300 100", "Block 647 never moves")},
+    {"220's shifting block given a figure of its own", 220, [] { return noEdit; },
+     "level 220: show:trigger_3's 647 at (300, 100): on the stored routes the heroes came within", nullptr, nullptr,
+     "which is not what its exception says", false,
+     exceptionWhy("220 show:trigger_3 647 300 100", "Block 647 is out of reach: the heroes came within 0 px of it")},
+    // Hazards that cannot harm: one of 115's pair of spikes, and 186's only dropping spike,
+    // with fixtures in a collision group that never meets the heroes; 19's sliding spike
+    // sunk so that only its frame, not its picture, reaches the hero's feet.
+    {"one of 115's pair of spikes meeting no hero", 115, [] { return noEdit; },
+     "level 115: show:trigger_1 does less than in the shipped content:\n  609 (at (224, 160) as the level stands) no "
+     "longer comes near a hero as one like a hazard that killed a hero",
+     nullptr, inGroup(609, 224, 160, 2), nullptr, true},
+    {"186's dropping spike meeting no hero", 186, [] { return noEdit; },
+     "level 186: show:trigger_4 does less than in the shipped content:\n  609 (at (288, 160) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, inGroup(609, 288, 160, 2), nullptr, true},
+    {"19's sliding spike sunk to its frame", 19, [] { return move(19, 609, 240, 128, 0, 12); },
+     "level 19: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (240, 140)"},
+    // A hero into the place a hazard left: 31's sliding spike leaping 100 px up as a hero
+    // comes within 30 px of it. A floor whose slide 22's trap needs cancelled at once and
+    // turned into a rise of 16 px: the pit never opens, and the floor stands in the way.
+    {"31's sliding spike leaping away", 31, [] { return noEdit; },
+     "level 31: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (256, 128)",
+     nullptr, leaping(609, 256, 128, 30, 100)},
+    {"22's sliding floor rising instead", 22, [] { return noEdit; },
+     "level 22: show:trigger_1 does less than in the shipped content:\n  600 (at (136, 160) as the level stands) no "
+     "longer opens its place to a hero",
+     nullptr, risingInstead(600, 136, 160, 16), nullptr, true},
+    // A hazard that kills wholly hidden behind the ground drawn in front of it: 25's rising
+    // spikes sunk 8 px deeper, so that risen, the top of their sensor and picture lies
+    // flush with the ground's top.
+    {"25's rising spikes killing behind the ground", 25, [] { return sunkRow(25, 609, 144, 8); },
+     "level 25: show:trigger_1 does less than in the shipped content:\n  609 (at (128, 144) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, nullptr, nullptr, true},
+    // Hazards that no step moves: 19's floor spike as scenery, 44's spike sunk into the dirt.
+    {"19's floor spike as scenery", 19, [] { return retype(19, 609, 320, 128, 824); },
+     "level 19: the hazard 609@320,128 of the shipped content no longer shows where a hero may meet it", nullptr,
+     nullptr, nullptr, true},
+    {"44's spike sunk into the dirt", 44, [] { return sunk(44, 609, 200, 112, 200); },
+     "level 44: the hazard 609@200,112 of the shipped content no longer shows where a hero may meet it", nullptr,
+     nullptr, nullptr, true},
+    // A step made to move another trap's piece: 220's shifting blocks of two traps swap
+    // their types, so that each trap moves the other's, as many of each kind as before.
+    {"220's traps moving each other's blocks", 220, [] { return swapped(220, 645, 647); },
+     "level 220: show:trigger_2 does less than in the shipped content:\n  no longer moves 645 (at (200, 100) as the "
+     "level stands)",
+     nullptr, nullptr, nullptr, true},
+};
+
+// Changes a player does not notice pass: a level's actors placed in the other order, one
+// of 115's pair of spikes with its fixtures in another collision group that meets the
+// heroes (the bullets'), an exception's why said in other words around its figure.
+struct Harmless {
+  const char* what;
+  std::int32_t scene;
+  std::function<EditedContent::Edit()> edit;
+  EditedContent::Standing standing = nullptr;
+  levelcheck::EditedExceptions::Edit exceptions = nullptr;
+};
+
+const Harmless kHarmless[] = {
+    {"19's actors placed in the other order", 19, [] { return reversed(19); }},
+    {"115's spike in the bullets' group", 115, [] { return noEdit; }, inGroup(609, 224, 160, 12)},
+    {"220's exception reworded", 220, [] { return noEdit; }, nullptr,
+     exceptionWords("220 show:trigger_3 647 300 100", "As it stands, ")},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
+
+// Where the first failure that matches stands among them (their count if none does).
+template <class Matcher>
+std::size_t firstOf(const std::vector<std::string>& failures, const Matcher& m) {
+  for (std::size_t i = 0; i < failures.size(); ++i)
+    if (::testing::Matches(m)(failures[i])) return i;
+  return failures.size();
+}
+
+// Where the first failure stands that advises searching the routes again or taking an
+// exception off, or says no stored route proves a goal (their count if none does): what
+// a step no longer does is told before it.
+std::size_t firstAdvice(const std::vector<std::string>& failures) {
+  return firstOf(failures, ::testing::AnyOf(HasSubstr("search its routes again"), HasSubstr("take it off the"),
+                                            HasSubstr("no stored route proves")));
+}
 
 class CheckerFaults : public ::testing::TestWithParam<Fault> {};
 
@@ -278,15 +489,36 @@ TEST_P(CheckerFaults, FailTheLevelNamingTheGoal) {
   EXPECT_THAT(checkLevel(f.scene), ::testing::IsEmpty()) << "the shipped level " << f.scene << " fails already";
   const EditedContent edited(f.edit(), f.standing);
   const EditedTasks tasks(f.tasks);
-  EXPECT_THAT(checkLevel(f.scene), Contains(HasSubstr(f.failure))) << f.what;
+  const levelcheck::EditedExceptions exceptions(f.exceptions ? f.exceptions : keepLines);
+  const std::vector<std::string> failures = checkLevel(f.scene);
+  const auto told = ::testing::AllOf(HasSubstr(f.failure), HasSubstr(f.also ? f.also : ""));
+  EXPECT_THAT(failures, Contains(told)) << f.what;
+  if (f.first) EXPECT_LT(firstOf(failures, told), firstAdvice(failures)) << f.what << ": told after the advice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Planted, CheckerFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
+std::string testName(const char* what) {
   std::string name;
-  for (const char* c = info.param.what; *c; ++c)
+  for (const char* c = what; *c; ++c)
     if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
   return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, CheckerFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return testName(info.param.what); });
+
+void PrintTo(const Harmless& h, std::ostream* os) { *os << h.what; }
+
+class HarmlessChanges : public ::testing::TestWithParam<Harmless> {};
+
+TEST_P(HarmlessChanges, PassTheLevel) {
+  const Harmless& h = GetParam();
+  const EditedContent edited(h.edit(), h.standing);
+  const levelcheck::EditedExceptions exceptions(h.exceptions ? h.exceptions : keepLines);
+  EXPECT_THAT(checkLevel(h.scene), ::testing::IsEmpty()) << h.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, HarmlessChanges, ::testing::ValuesIn(kHarmless),
+                         [](const auto& info) { return testName(info.param.what); });
 
 // A search again that no longer meets a goal leaves it on the record.
 TEST(CheckerRecord, ASearchAgainKeepsWhatTheShippedContentHad) {

@@ -1,9 +1,13 @@
 #include "LevelCheck.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,7 +43,11 @@ ReadFile<T> readFile(const std::filesystem::path& file, Reader read) {
   return r;
 }
 
+// The exceptions an EditedExceptions gives, while one lives.
+std::optional<ReadFile<std::vector<Exception>>> gEditedExceptions;
+
 const ReadFile<std::vector<Exception>>& exceptionsRead() {
+  if (gEditedExceptions) return *gEditedExceptions;
   static const auto all = readFile<std::vector<Exception>>(exceptionsFile(), readExceptions);
   return all;
 }
@@ -87,10 +95,19 @@ class Failures {
     std::ostringstream text_;
   };
   Line add() { return Line(lines_); }
-  std::vector<std::string> take() { return std::move(lines_); }
+  // One that says what a step or a hazard no longer does against the shipped content:
+  // told before the others, whose advice (search the routes again, take an exception
+  // off) would pass a broken level.
+  Line lost() { return Line(lost_); }
+  std::vector<std::string> take() {
+    std::vector<std::string> out = std::move(lost_);
+    out.insert(out.end(), lines_.begin(), lines_.end());
+    lines_.clear();
+    return out;
+  }
 
  private:
-  std::vector<std::string> lines_;
+  std::vector<std::string> lines_, lost_;
 };
 
 const ReadFile<std::vector<Witness>>& routesRead() {
@@ -121,7 +138,7 @@ LevelProof prove(std::int32_t scene, std::uint64_t seed, Failures& fail) {
     proof.add(replay(scene, w.route, seed));
     if (w.seed != seed) continue;
     for (const std::string& goal : w.goals)
-      if (!isStepGoal(goal) && !proof.proven(goal) && !exceptionFor(scene, goal))
+      if (!isStepGoal(goal) && !isNearestLabel(goal) && !proof.proven(goal) && !exceptionFor(scene, goal))
         fail.add() << "level " << scene << " (seed " << seed << "): the stored route no longer proves " << goal
                    << searchAgain(scene);
   }
@@ -159,28 +176,113 @@ void expectHarmlessNone(std::int32_t scene, const LevelProof& proof, std::uint64
                  << " and lives, though \"" << e.why << "\": take it off the exceptions";
 }
 
-// The excepted pieces are still the steps', and still unmet.
+// What the exception's why says of play is what play shows of the pieces it names where
+// they are not met: that they never move, where they never move and only there; that
+// they stay out of sight, where no route shows them; how near the heroes came, the
+// figure the stored routes give.
+void expectWhyAsPlayed(std::int32_t scene, const Exception& e, const std::vector<const Piece*>& named,
+                       const std::set<Harm>& killers, Failures& fail) {
+  std::ostringstream name;
+  name << e.goal << "'s " << e.type << " at (" << e.x << ", " << e.y << ")";
+  const std::string piece = name.str();
+  const bool still = std::any_of(named.begin(), named.end(), [](const Piece* p) { return p->neverMoves(); });
+  if (still != e.saysNeverMoves())
+    fail.add() << "level " << scene << ": " << piece
+               << (still ? " is set moving, but it never moves in play, which its exception does not say: \""
+                         : " moves in play, though its exception says it never moves: \"")
+               << e.why << "\"";
+  const bool shown = std::any_of(named.begin(), named.end(), [](const Piece* p) { return p->shown; });
+  if (shown && e.why.find("out of sight") != std::string::npos)
+    fail.add() << "level " << scene << ": " << piece << " comes onto the view in play, though its exception says it "
+               << "stays out of sight: \"" << e.why << "\"";
+  if (!e.givesNearest()) return;
+  if (const std::string played = nearestText(figureOf(named, killers)); e.why.find(played) == std::string::npos)
+    fail.add() << "level " << scene << ": " << piece << ": on the stored routes " << played
+               << " where it is not met, which is not what its exception says: \"" << e.why << "\"";
+}
+
+// The excepted pieces are still the steps', still unmet, and their whys what play shows.
 void expectExceptedPiecesUnmet(std::int32_t scene, const LevelProof& proof, Failures& fail) {
   for (const Exception& e : exceptions()) {
     if (e.scene != scene || !e.piece) continue;
     const auto it = proof.steps().find(e.goal);
-    const auto listed = [&](const Piece& p) { return e.names(p); };
-    const bool changed =
-        it != proof.steps().end() && std::any_of(it->second.pieces().begin(), it->second.pieces().end(),
-                                                 [&](const auto& kv) { return listed(kv.second); });
-    if (!changed) {
+    const std::vector<const Piece*> named =
+        it == proof.steps().end() ? std::vector<const Piece*>{} : namedBy(e, it->second);
+    if (named.empty()) {
       fail.add() << "level " << scene << ": " << e.goal << " no longer changes " << e.type << " at (" << e.x << ", "
                  << e.y << "), though \"" << e.why << "\": take it off the exceptions";
       continue;
     }
     const std::vector<Piece> unmet = it->second.unmet(proof.killers());
-    if (std::none_of(unmet.begin(), unmet.end(), listed))
+    if (std::none_of(unmet.begin(), unmet.end(), [&](const Piece& p) { return e.names(p); })) {
       fail.add() << "level " << scene << ": " << e.goal << "'s " << e.type << " at (" << e.x << ", " << e.y
                  << ") is met in play, though \"" << e.why << "\": take it off the exceptions";
+      continue;
+    }
+    expectWhyAsPlayed(scene, e, named, proof.killers(), fail);
+  }
+}
+
+// Every piece a step sets moving moves in play, but those the exceptions say never do:
+// the steps no sender starts too, which their pieces do not prove.
+void expectPiecesMove(std::int32_t scene, const LevelProof& proof, Failures& fail) {
+  for (const auto& [goal, step] : proof.steps()) {
+    if (goal.rfind("run:", 0) != 0) continue;
+    for (const auto& [key, p] : step.pieces())
+      if (p.neverMoves() && !exceptionFor(scene, goal, p))
+        fail.add() << "level " << scene << ": " << goal << " sets " << p.describe() << " moving, but it " << NEVER_MOVES
+                   << " in play";
+  }
+}
+
+// What the shipped content's steps did to the pieces that stood in the scene as the
+// level began, and how play met them, each step still does; its hazards as they stood
+// still show where a hero may meet them. A step excepted as a whole is still held to
+// what it changed.
+void expectAsShipped(std::int32_t scene, const LevelProof& proof, const std::map<std::string, Kinds>& shipped,
+                     Failures& fail) {
+  for (const auto& [goal, kinds] : shipped) {
+    if (isHazardGoal(goal)) {
+      if (!proof.proven(goal) && !exceptionFor(scene, goal))
+        fail.lost() << "level " << scene << ": the hazard " << goal.substr(goal.find(':') + 1)
+                    << " of the shipped content no longer shows where a hero may meet it (some of its picture on the "
+                       "view in front of the tiles, of the Enemies group, with fixtures that meet the heroes')";
+      continue;
+    }
+    if (!isStepGoal(goal)) continue;
+    const auto it = proof.steps().find(goal);
+    Kinds now;
+    if (it != proof.steps().end()) {
+      now = it->second.kinds();
+      now.merge(it->second.pieceKinds(proof.killers()));
+    }
+    std::string lacks;
+    for (const std::string& l : lostPieces(kinds, now)) lacks += "\n  " + l;
+    for (const std::string& l : shortfall(kinds, now)) lacks += "\n  " + l;
+    if (!lacks.empty())
+      fail.lost() << "level " << scene << ": " << goal << " does less than in the shipped content:" << lacks
+                  << "\nif it is meant to, list it in the exceptions with why";
   }
 }
 
 }  // namespace
+
+EditedExceptions::EditedExceptions(const Edit& edit) {
+  std::vector<std::string> lines;
+  std::ifstream in(exceptionsFile());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  edit(lines);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("skv-exceptions-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(file);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  gEditedExceptions = readFile<std::vector<Exception>>(file, readExceptions);
+  std::filesystem::remove(file);
+}
+
+EditedExceptions::~EditedExceptions() { gEditedExceptions.reset(); }
 
 std::vector<std::string> checkLevel(std::int32_t scene) {
   Failures fail;
@@ -191,15 +293,19 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
   const LevelProof proof = prove(scene, 1, fail);
   // The goals the record would take of the level now: its senders (those only play
   // makes too), the door and each step that changed something (one that changes
-  // nothing now is held to the baseline below); its kills are held to the baseline.
+  // nothing now is held to the baseline below); its kills and hazards are held to the
+  // baseline.
   std::set<std::string> wanted;
   for (const auto& [goal, kinds] : baselineOf(goals, proof))
-    if (!isKilledGoal(goal)) wanted.insert(goal);
-  const auto shipped = baseline().find(scene);
-  if (shipped != baseline().end())
-    for (const auto& [goal, kinds] : shipped->second)
-      if (isStepGoal(goal)) wanted.insert(goal);
+    if (!isKilledGoal(goal) && !isHazardGoal(goal)) wanted.insert(goal);
+  const auto found = baseline().find(scene);
+  const std::map<std::string, Kinds> shipped =
+      found == baseline().end() ? std::map<std::string, Kinds>{} : found->second;
+  for (const auto& [goal, kinds] : shipped)
+    if (isStepGoal(goal)) wanted.insert(goal);
 
+  expectAsShipped(scene, proof, shipped, fail);
+  expectPiecesMove(scene, proof, fail);
   expectExceptedPiecesUnmet(scene, proof, fail);
 
   for (const std::string& goal : wanted) {
@@ -220,32 +326,19 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
                << (because.empty() ? searchAgain(scene) : "; the step's pieces:" + because);
   }
 
-  // What the shipped content had is still there.
-  if (shipped != baseline().end())
-    for (const auto& [goal, kinds] : shipped->second) {
-      // An excepted step is still held to what it changed: its pieces stay of their
-      // type and group, though no route meets them.
-      if (exceptionFor(scene, goal) && !isStepGoal(goal)) continue;
-      if (isKilledGoal(goal)) {
-        if (!proof.proven(goal))
-          fail.add() << "level " << scene << ": no hero dies touching an Enemies actor like the one that killed a hero "
-                     << "on the shipped content's routes (" << goal << ")" << searchAgain(scene);
-        continue;
-      }
-      if (!isStepGoal(goal)) {
-        if (!wanted.count(goal))
-          fail.add() << "level " << scene << ": the shipped content's goal " << goal
-                     << " is gone; if it is meant to go, list it in the exceptions with why";
-        continue;
-      }
-      const auto it = proof.steps().find(goal);
-      std::string lacks;
-      for (const std::string& l : shortfall(kinds, it == proof.steps().end() ? Kinds{} : it->second.kinds()))
-        lacks += "\n  " + l;
-      if (!lacks.empty())
-        fail.add() << "level " << scene << ": " << goal << " changes less than in the shipped content:" << lacks
-                   << "\nif it is meant to, list it in the exceptions with why";
+  // The goals the shipped content had, but the steps' and the hazards' (above), are
+  // still there.
+  for (const auto& [goal, kinds] : shipped) {
+    if (isStepGoal(goal) || isHazardGoal(goal) || exceptionFor(scene, goal)) continue;
+    if (isKilledGoal(goal)) {
+      if (!proof.proven(goal))
+        fail.add() << "level " << scene << ": no hero dies touching an Enemies actor like the one that killed a hero "
+                   << "on the shipped content's routes (" << goal << ")" << searchAgain(scene);
+    } else if (!wanted.count(goal)) {
+      fail.add() << "level " << scene << ": the shipped content's goal " << goal
+                 << " is gone; if it is meant to go, list it in the exceptions with why";
     }
+  }
 
   expectHarmlessNone(scene, proof, 1, fail);
 

@@ -4,11 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace levelcheck {
 
 std::vector<std::string> checkLevel(std::int32_t scene);
+
+// For the checker's own tests: while it lives, the checker reads the exceptions' lines
+// that `edit` makes of the file's (a why changed, a line added or taken away).
+class EditedExceptions {
+ public:
+  using Edit = std::function<void(std::vector<std::string>& lines)>;
+  explicit EditedExceptions(const Edit& edit);
+  ~EditedExceptions();
+  EditedExceptions(const EditedExceptions&) = delete;
+  EditedExceptions& operator=(const EditedExceptions&) = delete;
+};
 
 }  // namespace levelcheck

@@ -40,10 +40,18 @@ void disc(Image& img, double cx, double cy, double r, uint32_t c) {
       if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) img.set(x, y, c);
 }
 
-// An upward triangle of the given base width with its base on row `baseY`.
-void spike(Image& img, int x, int baseY, int width, uint32_t c) {
-  for (int row = 0; row < width / 2; ++row) img.fillRect(x + row, baseY - row, width - 2 * row, 1, c);
+// An upward triangle of the given base width and height with its base on row `baseY`:
+// it narrows by a pixel on each side as evenly as its height allows.
+void spike(Image& img, int x, int baseY, int width, int height, uint32_t c) {
+  const int steps = (width + 1) / 2;
+  for (int row = 0; row < height; ++row) {
+    const int in = row * steps / height;
+    img.fillRect(x + in, baseY - row, width - 2 * in, 1, c);
+  }
 }
+
+// A 45-degree triangle: half as high as it is wide.
+void spike(Image& img, int x, int baseY, int width, uint32_t c) { spike(img, x, baseY, width, width / 2, c); }
 
 void outline(Image& img, int x, int y, int w, int h, uint32_t c) {
   img.fillRect(x, y, w, 1, c);
@@ -143,9 +151,9 @@ Image drawObjectFrame(const std::string& arg, int frame, int w, int h) {
     img.fillRect(4, top, w - 6, 6, kGrey);
     return img;
   }
-  if (kind == "spikes") {
+  if (kind == "spikes") {  // teeth up to half the frame's height, where the deadly sensor reaches
     Image img(w, h, kClear);
-    for (int x = 0; x + 4 <= w; x += 4) spike(img, x, h - 3, 4, kGrey);
+    for (int x = 1; x + 5 <= w; x += 5) spike(img, x, h - 3, 5, h / 2 - 2, kGrey);
     img.fillRect(0, h - 2, w, 2, kDark);
     return img;
   }

@@ -4,49 +4,34 @@
 // in place of the level's old ones; for each step it also keeps a route that stops at
 // the step's sender and waits, so that the step plays out before the door ends the run,
 // and for each trap's piece no route meets a route on which it threatens a hero (a
-// hazard kills one or just misses it, a solid piece meets its body: StepWatch.h); the
-// excepted pieces (exceptions.txt) are not looked for, and it says which. It starts from
-// the level's hints (hints.txt) and its routes so far, which stay candidates, so
-// searching again loses nothing. What the routes met is added to the baseline
-// (Baseline.h), which keeps what it had. Several levels are searched at once, each in a
-// process of its own.
-//
-//   level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE]
-//                [--write-baseline FILE] [--from ROUTE] [--pieces] [--meet]
-//                [--piece "SCENE GOAL TYPE X Y"]... [scene ...]
-//   level_search [scene ...] --baseline  adds what the stored routes meet to the baseline
-//   level_search SCENE [--follow TYPE]... --trace ROUTE
-//                                       where a route takes the heroes (and the actors of
-//                                       the types followed), what its steps change
-//   level_search [SCENE ...] --goals    the goals the running scenes give
-//   level_search [SCENE ...] --threats  the trap steps the stored routes prove, and by
-//                                       what on their own pieces
-//
-// --write names the routes file written (and read: the checkout's tests/levelcheck/
-// routes.txt while it does not exist yet), --write-baseline the baseline written (the
-// same way, from tests/levelcheck/baseline.txt); by default the search writes those of
-// the checkout. --from starts the searches from a route too; --pieces notes every
-// step's pieces; --game-seed searches routes for the game seeded G (a level whose play
-// draws random numbers), which replace that seed's routes only; --meet keeps the
-// level's routes and only adds routes for the trap's pieces they leave unmet (the
-// budget is each step's), noting how near the heroes came to those it cannot meet;
-// --piece aims --meet at a piece as an exception's line names it, excepted or not, and
-// its level, and may be given more than once.
+// hazard kills one or just misses it, a solid piece meets its body: StepWatch.h), or,
+// failing that, the route on which the heroes came nearest it, whose figure an
+// exception of it gives (Exceptions.h); the excepted pieces (exceptions.txt) are not
+// looked for, and it says which. It starts from the level's hints (hints.txt) and its
+// routes so far, which are candidates too, so searching again loses nothing they meet.
+// What the routes met is added to the baseline (Baseline.h), which keeps what it had.
+// Several levels are searched at once, each in a process of its own. `level_search
+// --help` says what each mode writes.
 #include "levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "RouteProver.h"
 #include "levelcheck/Baseline.h"
@@ -70,11 +55,13 @@ struct Args {
   fs::path routesIn() const { return fs::exists(file) ? file : routesFile(); }
   fs::path baselineIn() const { return fs::exists(baseline) ? baseline : baselineFile(); }
   std::vector<std::int32_t> scenes;
-  bool verbose = false;
+  bool notePieces = false;
   bool baselineOnly = false;
   bool meetOnly = false;
-  // The pieces --meet is aimed at (none: every piece not excepted).
+  // The pieces --meet is aimed at (none: every piece not excepted), or all the excepted
+  // ones of the levels.
   std::vector<Exception> aimed;
+  bool aimExcepted = false;
   // The types whose actors a trace follows.
   std::vector<std::int32_t> follow;
 };
@@ -89,14 +76,27 @@ bool isPrefix(const Route& a, const Route& b) {
   return true;
 }
 
-// The longest routes only: a route that another one begins with proves nothing more.
-std::vector<Route> longest(std::vector<Route> routes) {
+void longestFirst(std::vector<Route>& routes) {
   std::stable_sort(routes.begin(), routes.end(),
                    [](const Route& a, const Route& b) { return routeSteps(a) > routeSteps(b); });
+}
+
+// The routes to offer, longest first: of the search's own the longest only (one that
+// another begins with proves nothing more on its way), and the hints and the routes so
+// far each whole, but for copies. A replay waits after its route, so a stored route that
+// another begins with may prove what the longer one does not: a step that plays out
+// while the hero stands.
+std::vector<Route> candidatesOf(std::vector<Route> found, const std::vector<Route>& given) {
+  longestFirst(found);
   std::vector<Route> kept;
-  for (const Route& route : routes)
+  for (const Route& route : found)
     if (std::none_of(kept.begin(), kept.end(), [&](const Route& k) { return isPrefix(route, k); }))
       kept.push_back(route);
+  for (const Route& route : given)
+    if (std::none_of(kept.begin(), kept.end(),
+                     [&](const Route& k) { return isPrefix(route, k) && isPrefix(k, route); }))
+      kept.push_back(route);
+  longestFirst(kept);
   return kept;
 }
 
@@ -141,8 +141,9 @@ std::map<std::string, std::vector<Piece>> unmetThreats(const RouteProver& prover
   for (const auto& [goal, pieces] : prover.unmet())
     if (goal.rfind("show:", 0) == 0)
       for (const Piece& p : pieces)
-        if (p.threat() && (aimed.empty() ? !exceptionOf(prover.scene(), goal, p, excepted())
-                                         : exceptionOf(prover.scene(), goal, p, aimed) != nullptr))
+        if (p.threat() && !p.neverMoves() &&
+            (aimed.empty() ? !exceptionOf(prover.scene(), goal, p, excepted())
+                           : exceptionOf(prover.scene(), goal, p, aimed) != nullptr))
           out[goal].push_back(p);
   return out;
 }
@@ -156,7 +157,7 @@ void tellExcepted(const RouteProver& prover, const std::vector<Exception>& aimed
       if (!e) continue;
       const bool looked = exceptionOf(prover.scene(), goal, p, aimed) != nullptr;
       std::cerr << "scene " << prover.scene() << ": " << goal << ": " << p.describe() << " is excepted (\"" << e->why
-                << "\"): " << (looked ? "looked for all the same" : "not looked for; aim --piece at it to") << "\n";
+                << "\"): " << (looked ? "looked for all the same" : "not looked for; aim --aim at it to") << "\n";
     }
   for (const Exception& a : aimed) {
     bool unmet = false;
@@ -192,19 +193,19 @@ std::size_t unmetCount(const RouteProver& prover, const std::vector<Exception>& 
   for (const auto& [goal, pieces] : unmetThreats(prover, aimed))
     for (const Piece& p : pieces) {
       std::size_t runs = 0;
-      for (const Phase& run : p.phases) runs += p.enemy() ? !run.killed : !run.met;
+      for (const Phase& run : p.phases) runs += p.enemy() ? !run.killed : !run.met();
       n += std::max<std::size_t>(runs, 1);
     }
   return n;
 }
 
-using Nearest = std::map<std::string, SearchResult::Nearest>;
+using Nearest = std::map<std::string, SearchResult::NearestRoute>;
 
 // For each piece judged by its threat still unmet, a search from the places the routes
 // given reach for a route on which it meets a hero (a hazard kills one, a solid piece
 // meets its body) in each of its runs; each route that brings one nearer is offered to
 // the prover. What it gives back is how near the heroes came to the pieces it did not
-// meet.
+// meet, and on which route.
 Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RouteProver& prover,
                       const std::vector<Exception>& aimed) {
   Nearest nearest;
@@ -228,19 +229,28 @@ Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RoutePro
   return nearest;
 }
 
-// Notes how near the heroes came to the pieces judged by their threat still unmet, for
-// the exceptions' reasons.
-void noteNearest(std::int32_t scene, const RouteProver& prover, const Nearest& nearest,
-                 const std::vector<Exception>& aimed, std::ostream& file) {
+// Keeps, for each piece judged by its threat still unmet, the route on which the search
+// brought the heroes nearest it.
+void keepNearest(RouteProver& prover, const Nearest& nearest, const std::vector<Exception>& aimed) {
   for (const auto& [goal, pieces] : unmetThreats(prover, aimed))
-    for (const Piece& p : pieces) {
-      const auto it = nearest.find(pieceGoal(targetOf(goal, p)));
-      if (it == nearest.end()) continue;
-      const SearchResult::Nearest& n = it->second;
-      file << "# note " << scene << ": " << goal << ": " << p.describe() << ": the heroes came within " << n.gap
-           << " px of one that would meet it, in step " << n.step << ", the hero at (" << n.hero.x << ", " << n.hero.y
-           << "), it at (" << n.piece.x << ", " << n.piece.y << ") " << n.piece.w << " x " << n.piece.h << "\n";
-    }
+    for (const Piece& p : pieces)
+      if (const auto it = nearest.find(pieceGoal(targetOf(goal, p))); it != nearest.end())
+        prover.keep(it->second.route, nearestLabel(goal));
+}
+
+// Notes how near the heroes come to each piece judged by its threat still unmet on the
+// routes kept, in the words the checker holds an exception's figure to.
+void noteNearest(std::int32_t scene, const RouteProver& prover, const std::vector<Exception>& aimed,
+                 std::ostream& file) {
+  // The figure each exception aimed at is to give, as the checker holds it.
+  for (const Exception& a : aimed)
+    if (const auto it = prover.proof().steps().find(a.goal); it != prover.proof().steps().end())
+      file << "# figure " << a.scene << " " << a.goal << " " << a.type << " " << a.x << " " << a.y << " : "
+           << nearestText(figureOf(namedBy(a, it->second), prover.proof().killers())) << "\n";
+  for (const auto& [goal, pieces] : unmetThreats(prover, aimed))
+    for (const Piece& p : pieces)
+      file << "# note " << scene << ": " << goal << ": " << p.describe() << ": "
+           << nearestText(p.nearestUnmet(prover.proof().killers())) << "\n";
 }
 
 // For the steps whose pieces are not all met: the routes that lived longest after the
@@ -305,22 +315,23 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   for (const std::string& m : g.senders) goals.insert(touchGoal(m));
   if (g.door) goals.insert(DOOR_GOAL);
   SearchOptions options = args.search;
-  std::vector<Route> candidates;
+  // A hint is a candidate as the routes so far are: a route looked at by hand, kept
+  // where it proves something.
+  std::vector<Route> given;
   for (const Witness& hint : readRoutes(hintsFile()))
-    if (hint.scene == scene) options.seeds.push_back(hint.route);
+    if (hint.scene == scene) given.push_back(hint.route);
   for (const Witness& w : readRoutes(args.routesIn()))
-    if (w.scene == scene && (w.seed == 1 || w.seed == options.gameSeed)) {
-      options.seeds.push_back(w.route);
-      candidates.push_back(w.route);
-    }
+    if (w.scene == scene && (w.seed == 1 || w.seed == options.gameSeed)) given.push_back(w.route);
+  options.seeds.insert(options.seeds.end(), given.begin(), given.end());
   options.log = [](const std::string& line) { std::cerr << line << std::endl; };
   const SearchResult r = searchLevel(scene, goals, options);
-  for (const auto& [goal, route] : r.found) candidates.push_back(route);
-  const std::vector<Route> kept = longest(candidates);
-  RouteProver prover(scene, r.twoHeroes, args.verbose, options.gameSeed);
+  std::vector<Route> found;
+  for (const auto& [goal, route] : r.found) found.push_back(route);
+  const std::vector<Route> kept = candidatesOf(std::move(found), given);
+  RouteProver prover(scene, r.twoHeroes, args.notePieces, options.gameSeed);
   for (const Route& route : kept) prover.offer(route);
   letStepsPlayOut(scene, kept, prover);
-  const Nearest nearest = meetPieces(scene, r, kept, options, prover);
+  keepNearest(prover, meetPieces(scene, r, kept, options, prover), {});
 
   std::ofstream file(out);
   for (const Witness& w : prover.kept()) file << witnessLine(w) << "\n";
@@ -329,7 +340,7 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
     if (!prover.proven(goal)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
-  noteNearest(scene, prover, nearest, {}, file);
+  noteNearest(scene, prover, {}, file);
   if (options.gameSeed == 1) writeBaselinePart(scene, g, prover.proof(), out);
   std::cerr << "scene " << scene << ": " << r.stepsPlayed << " steps, " << r.places << " places"
             << (missing.empty() ? ", every goal" : ", missing" + missing) << std::endl;
@@ -342,8 +353,9 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
 void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   const std::uint64_t seed = args.search.gameSeed;
   std::vector<Exception> aimed;
-  for (const Exception& a : args.aimed)
-    if (a.scene == scene) aimed.push_back(a);
+  for (const Exception& a : args.aimExcepted ? excepted() : args.aimed)
+    if (a.scene == scene && a.piece) aimed.push_back(a);
+  if (args.aimExcepted && aimed.empty()) return;
   std::vector<Witness> stored;
   bool twoHeroes = false;
   for (const Witness& w : readRoutes(args.routesIn()))
@@ -351,7 +363,7 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
       stored.push_back(w);
       twoHeroes = twoHeroes || w.twoHeroes;
     }
-  RouteProver prover(scene, twoHeroes, args.verbose, seed);
+  RouteProver prover(scene, twoHeroes, args.notePieces, seed);
   for (const Witness& w : stored) prover.offer(w.route);
   const std::size_t before = prover.kept().size();
   SearchOptions options = args.search;
@@ -360,7 +372,7 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
     if (w.scene == scene) options.seeds.push_back(w.route);
   for (const Witness& w : stored) options.seeds.push_back(w.route);
   tellExcepted(prover, aimed);
-  const Nearest nearest = searchThreats(scene, options, prover, aimed);
+  keepNearest(prover, searchThreats(scene, options, prover, aimed), aimed);
   std::ofstream file(out);
   for (const Witness& w : stored)
     if (w.seed == seed) file << witnessLine(w) << "\n";
@@ -369,7 +381,7 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   for (const auto& [goal, pieces] : unmetThreats(prover, aimed)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
-  noteNearest(scene, prover, nearest, aimed, file);
+  noteNearest(scene, prover, aimed, file);
   if (seed == 1) writeBaselinePart(scene, levelGoals(scene), prover.proof(), out);
   std::cerr << "scene " << scene << ": " << prover.kept().size() - before << " routes added"
             << (missing.empty() ? "" : ", missing" + missing) << std::endl;
@@ -385,7 +397,7 @@ void baselineScene(std::int32_t scene, const Args& args, const fs::path& out) {
 
 // Plays a route on a level and prints where the heroes are every 10 steps, what the
 // run met and what each step's pieces did, for looking into a level by hand.
-void trace(std::int32_t scene, const Route& route, const std::vector<std::int32_t>& follow) {
+void printTrace(std::int32_t scene, const Route& route, const std::vector<std::int32_t>& follow) {
   Seen seen;
   {
     LevelRun run(scene);
@@ -425,11 +437,14 @@ void trace(std::int32_t scene, const Route& route, const std::vector<std::int32_
 }
 
 // For each trap step of the levels (a sender's step that changes a hazard or moves a
-// solid piece): whether the stored routes prove it, and by what on its own pieces: a
-// death, a hazard coming near a hero, a solid piece meeting a hero's body.
+// solid piece): whether the stored routes prove it by its own pieces, whether its
+// pieces left unmet are all excepted (or the step as a whole), or neither, and by what
+// on its own pieces: a death, a hazard coming near a hero, a solid piece meeting a
+// hero's body; then how many of each there are.
 void printThreats(const std::vector<std::int32_t>& scenes, const Args& args) {
   const std::vector<Witness> routes = readRoutes(args.routesIn());
   const Baseline baseline = readBaseline(args.baselineIn());
+  std::map<std::string, std::int32_t> count;
   for (std::int32_t scene : scenes) {
     LevelProof proof;
     proof.killedElsewhere(killedInOtherLevels(baseline, scene));
@@ -443,13 +458,26 @@ void printThreats(const std::vector<std::int32_t>& scenes, const Args& args) {
         trap = true;
         death = death || p.killed;
         near = near || (p.enemy() && p.near);
-        for (const Phase& run : p.phases) meeting = meeting || run.met;
+        for (const Phase& run : p.phases) meeting = meeting || run.met();
       }
       if (!trap) continue;
-      std::cout << scene << " " << goal << (step.met(proof.killers()) ? " proven" : " unproven")
-                << (death ? " death" : "") << (near ? " near" : "") << (meeting ? " meeting" : "") << "\n";
+      const std::vector<Piece> unmet = step.unmet(proof.killers());
+      const bool wholly = std::any_of(excepted().begin(), excepted().end(), [&](const Exception& e) {
+        return !e.piece && e.scene == scene && e.goal == goal;
+      });
+      const std::string verdict =
+          unmet.empty() ? "proven"
+          : wholly || std::all_of(unmet.begin(), unmet.end(),
+                                  [&](const Piece& p) { return exceptionOf(scene, goal, p, excepted()) != nullptr; })
+              ? "excepted"
+              : "unproven";
+      ++count[verdict];
+      std::cout << scene << " " << goal << " " << verdict << (death ? " death" : "") << (near ? " near" : "")
+                << (meeting ? " meeting" : "") << "\n";
     }
   }
+  std::cout << count["proven"] + count["excepted"] + count["unproven"] << " trap steps: " << count["proven"]
+            << " proven, " << count["excepted"] << " excepted, " << count["unproven"] << " unproven\n";
 }
 
 void printGoals(const std::vector<std::int32_t>& scenes) {
@@ -461,71 +489,140 @@ void printGoals(const std::vector<std::int32_t>& scenes) {
   }
 }
 
-[[noreturn]] void usage() {
-  std::cerr << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE] "
-               "[--write-baseline FILE]\n                    [--from ROUTE] [--pieces] [--meet] "
-               "[--piece \"SCENE GOAL TYPE X Y\"]... [scene ...]\n       level_search [scene ...] --baseline\n"
-               "       level_search SCENE [--follow TYPE]... --trace ROUTE\n       level_search SCENE ... --goals\n"
-               "       level_search SCENE ... --threats\n";
-  std::exit(2);
+// What the command line asks: a mode that prints and ends (`printed`), or the levels to
+// search.
+struct Command {
+  Args args;
+  std::function<void()> printed;
+};
+
+// A whole number of `least` or more, in decimal digits: the option reader alone would
+// take "010" for octal, and tell a number out of range in a double's figures.
+CLI::Validator wholeNumber(std::int64_t least) {
+  return CLI::Validator(
+      [least](std::string& value) -> std::string {
+        const std::string range =
+            std::to_string(least) + " to " + std::to_string(std::numeric_limits<std::int32_t>::max());
+        std::int64_t n = 0;
+        const char* end = value.data() + value.size();
+        const auto [ptr, ec] = std::from_chars(value.data(), end, n);
+        if (value.empty() || ec == std::errc::invalid_argument || ptr != end || value[0] == '-' || value[0] == '+')
+          return "\"" + value + "\" is not a whole number: write one of " + range + " in decimal digits";
+        if (ec == std::errc::result_out_of_range || n < least || n > std::numeric_limits<std::int32_t>::max())
+          return value + " is not in the range " + range;
+        value = std::to_string(n);
+        return {};
+      },
+      "");
 }
 
-Route routeArg(const std::string& text) {
-  const auto route = parseRoute(text);
-  if (!route) {
-    std::cerr << "level_search: no route in \"" << text << "\"\n";
-    std::exit(2);
+// A route, as the routes file writes it.
+std::string routeCheck(const std::string& text) {
+  return parseRoute(text) ? "" : "no route in \"" + text + "\" (holds such as \"r:120 rj:18 -:5\")";
+}
+
+// The command line, read by the option reader the game uses; what it refuses (an option
+// it does not know, a number that does not read, a mode mixed with another) it tells,
+// and the program ends with the reader's code.
+Command parse(int argc, char** argv) {
+  Command c;
+  Args& a = c.args;
+  CLI::App app(
+      "The level checker's route search (tests/levelcheck/search). By default it searches routes for every goal of "
+      "the levels named (all levels unless some are), and writes them into the routes file in place of the levels' "
+      "old ones, adding what they meet to the baseline; its notes (goals missing, pieces unmet and how near the "
+      "heroes came to them) go to the standard output.",
+      "level_search");
+  app.add_option("scenes", a.scenes, "The levels (all of 14 to 249 but the flow scenes unless some are named)")
+      ->type_name("SCENE")
+      ->transform(wholeNumber(0));
+  // The last one given holds: tools/level-routes.sh gives a default before the caller's.
+  app.add_option("--jobs", a.jobs, "Levels searched at once, each in a process of its own (the last one given)")
+      ->type_name("N")
+      ->transform(wholeNumber(1))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--budget", a.search.budget, "Game steps each search may play (replays included)")
+      ->type_name("STEPS")
+      ->transform(wholeNumber(1));
+  app.add_option("--seed", a.search.seed, "The search's own seed")->type_name("S")->transform(wholeNumber(0));
+  app.add_option("--game-seed", a.search.gameSeed,
+                 "Search routes for the game seeded G (a level whose play draws random numbers); they replace that "
+                 "seed's routes only")
+      ->type_name("G")
+      ->transform(wholeNumber(1));
+  app.add_option("--write", a.file, "The routes file written (and read, once it exists) in place of the checkout's")
+      ->type_name("FILE");
+  app.add_option("--write-baseline", a.baseline,
+                 "The baseline written (and read, once it exists) in place of the checkout's")
+      ->type_name("FILE");
+  std::vector<std::string> from;
+  app.add_option("--from", from, "Start the searches from this route too")->type_name("ROUTE")->check(routeCheck);
+  app.add_flag("--note-pieces", a.notePieces, "Note every piece of every step, met or not");
+  auto* meet = app.add_flag("--meet", a.meetOnly,
+                            "Keep the levels' routes and add to the routes file routes for the trap's pieces they "
+                            "leave unmet, but the excepted ones, and the route on which the heroes came nearest each "
+                            "piece still unmet; note how near, in the words its exception is to give; add what the "
+                            "routes meet to the baseline");
+  std::vector<std::string> aims;
+  auto* aim = app.add_option("--aim", aims,
+                             "--meet for this piece alone, named as an exception's line names it, excepted or not "
+                             "(its level is searched); writes as --meet does")
+                  ->type_name("\"SCENE GOAL TYPE X Y\"")
+                  ->check([](const std::string& text) {
+                    return parsePiece(text) ? "" : "no piece in \"" + text + "\" (SCENE GOAL TYPE X Y)";
+                  });
+  auto* aimExcepted = app.add_flag("--aim-excepted", a.aimExcepted,
+                                   "--meet for every excepted piece of the levels (to check or renew the exceptions' "
+                                   "figures); writes as --meet does");
+  auto* baselineOnly = app.add_flag("--baseline", a.baselineOnly,
+                                    "Write nothing but the baseline: add what the stored routes meet to it");
+  std::string traced;
+  auto* trace = app.add_option("--trace", traced,
+                               "Write nothing: print where the route takes the heroes of the one level named (and "
+                               "the actors of the types followed), what its steps change and how each piece is met")
+                    ->type_name("ROUTE")
+                    ->check(routeCheck);
+  app.add_option("--follow", a.follow, "With --trace, print where the actors of the type are too")
+      ->type_name("TYPE")
+      ->transform(wholeNumber(0))
+      ->needs(trace);
+  bool goals = false, threats = false;
+  auto* goalsFlag = app.add_flag("--goals", goals, "Write nothing: print the goals the running scenes give");
+  auto* threatsFlag = app.add_flag("--threats", threats,
+                                   "Write nothing: print the trap steps and whether the stored routes prove each, "
+                                   "its unmet pieces are all excepted, or neither, and by what on its own pieces");
+  const std::vector<CLI::Option*> modes = {meet, aim, aimExcepted, baselineOnly, trace, goalsFlag, threatsFlag};
+  for (CLI::Option* m : modes)
+    for (CLI::Option* other : modes)
+      if (m != other && !((m == aim && other == meet) || (m == meet && other == aim))) m->excludes(other);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::exit(app.exit(e));
   }
-  return *route;
-}
-
-Args parse(int argc, char** argv) {
-  Args a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&] {
-      if (i + 1 >= argc) usage();
-      return std::string(argv[++i]);
-    };
-    if (arg == "--jobs") a.jobs = std::max(1, std::stoi(value()));
-    else if (arg == "--budget") a.search.budget = std::stoll(value());
-    else if (arg == "--seed") a.search.seed = std::stoull(value());
-    else if (arg == "--game-seed") a.search.gameSeed = std::max<std::uint64_t>(1, std::stoull(value()));
-    else if (arg == "--write") a.file = value();
-    else if (arg == "--write-baseline") a.baseline = value();
-    else if (arg == "--pieces") a.verbose = true;
-    else if (arg == "--follow") a.follow.push_back(std::stoi(value()));
-    else if (arg == "--baseline") a.baselineOnly = true;
-    else if (arg == "--meet") a.meetOnly = true;
-    else if (arg == "--piece") {
-      const std::string text = value();
-      const std::optional<Exception> piece = parsePiece(text);
-      if (!piece) {
-        std::cerr << "level_search: no piece in \"" << text << "\" (SCENE GOAL TYPE X Y, as in exceptions.txt)\n";
-        std::exit(2);
-      }
-      a.aimed.push_back(*piece);
-      a.meetOnly = true;
-      if (std::find(a.scenes.begin(), a.scenes.end(), piece->scene) == a.scenes.end()) a.scenes.push_back(piece->scene);
-    } else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
-    else if (arg == "--threats") {
-      printThreats(a.scenes.empty() ? shippedLevels() : a.scenes, a);
-      std::exit(0);
-    } else if (arg == "--goals") {
-      printGoals(a.scenes.empty() ? shippedLevels() : a.scenes);
-      std::exit(0);
-    } else if (arg == "--trace") {
-      if (a.scenes.empty()) usage();
-      trace(a.scenes.back(), routeArg(value()), a.follow);
-      std::exit(0);
-    } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
-      a.scenes.push_back(std::stoi(arg));
-    } else {
-      usage();
+  for (const std::string& text : from) a.search.seeds.push_back(*parseRoute(text));
+  for (const std::string& text : aims) {
+    const Exception piece = *parsePiece(text);
+    a.aimed.push_back(piece);
+    if (std::find(a.scenes.begin(), a.scenes.end(), piece.scene) == a.scenes.end()) a.scenes.push_back(piece.scene);
+  }
+  a.meetOnly = a.meetOnly || !aims.empty() || a.aimExcepted;
+  const std::vector<std::int32_t> levels = shippedLevels();
+  for (std::int32_t scene : a.scenes)
+    if (std::find(levels.begin(), levels.end(), scene) == levels.end()) {
+      std::cerr << "level_search: " << scene << " is no level (the levels are the scenes of 14 to 249 but the flow "
+                << "scenes)\n";
+      std::exit(static_cast<int>(CLI::ExitCodes::ValidationError));
     }
+  if (trace->count() && a.scenes.size() != 1) {
+    std::cerr << "level_search: --trace plays one level: name one\n";
+    std::exit(static_cast<int>(CLI::ExitCodes::ValidationError));
   }
-  if (a.scenes.empty()) a.scenes = shippedLevels();
-  return a;
+  if (a.scenes.empty()) a.scenes = levels;
+  if (trace->count()) c.printed = [a, traced] { printTrace(a.scenes.front(), *parseRoute(traced), a.follow); };
+  if (goals) c.printed = [a] { printGoals(a.scenes); };
+  if (threats) c.printed = [a] { printThreats(a.scenes, a); };
+  return c;
 }
 
 // Searches the levels, `jobs` processes at a time, each writing its lines to a file of
@@ -594,7 +691,12 @@ void merge(const Args& args, const fs::path& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Args args = parse(argc, argv);
+  const Command command = parse(argc, argv);
+  if (command.printed) {
+    command.printed();
+    return 0;
+  }
+  const Args& args = command.args;
   const fs::path work = fs::temp_directory_path() / ("skv-level-search-" + std::to_string(getpid()));
   fs::create_directories(work);
   const bool ok = searchAll(args, work);

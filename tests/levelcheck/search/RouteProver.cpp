@@ -1,11 +1,32 @@
 #include "RouteProver.h"
 
+#include <algorithm>
+
 namespace levelcheck {
 
 bool RouteProver::offer(const Route& route) {
   const RouteResult r = replay(scene_, route, seed_);
   const std::set<std::string> news = proof_.add(r);
   if (news.empty()) return false;
+  kept_.push_back(witnessOf(route, r, news));
+  return true;
+}
+
+void RouteProver::keep(const Route& route, const std::string& why) {
+  const std::string text = routeText(route, twoHeroes_);
+  for (Witness& w : kept_)
+    if (routeText(w.route, twoHeroes_) == text) {
+      if (std::find(w.goals.begin(), w.goals.end(), why) == w.goals.end()) w.goals.push_back(why);
+      return;
+    }
+  const RouteResult r = replay(scene_, route, seed_);
+  const std::set<std::string> news = proof_.add(r);
+  Witness w = witnessOf(route, r, news);
+  w.goals.push_back(why);
+  kept_.push_back(std::move(w));
+}
+
+Witness RouteProver::witnessOf(const Route& route, const RouteResult& r, const std::set<std::string>& news) const {
   Witness w{scene_, {}, route, twoHeroes_, seed_};
   // The route's touches and door, which the checker holds it to, and the steps it
   // brought nearer their proof.
@@ -13,8 +34,7 @@ bool RouteProver::offer(const Route& route) {
   for (const auto& [message, step] : r.seen.touched) w.goals.push_back(touchGoal(message));
   for (const std::string& goal : news)
     if (isStepGoal(goal)) w.goals.push_back(goal);
-  kept_.push_back(w);
-  return true;
+  return w;
 }
 
 std::map<std::string, std::vector<Piece>> RouteProver::unmet() const {

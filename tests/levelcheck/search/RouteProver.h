@@ -24,6 +24,10 @@ class RouteProver {
 
   // Replays the route; true when it is kept.
   bool offer(const Route& route);
+  // Keeps the route whatever it proves (one on which the heroes came nearest a piece no
+  // route meets, whose figure the piece's exception gives), `why` among its goals; a
+  // route kept already is not kept again.
+  void keep(const Route& route, const std::string& why);
 
   bool proven(const std::string& goal) const { return proof_.proven(goal); }
   // For each step goal not proven: its pieces not met.
@@ -36,6 +40,8 @@ class RouteProver {
   std::vector<std::string> notes() const;
 
  private:
+  Witness witnessOf(const Route& route, const RouteResult& r, const std::set<std::string>& news) const;
+
   std::int32_t scene_;
   bool twoHeroes_, verbose_;
   std::uint64_t seed_;

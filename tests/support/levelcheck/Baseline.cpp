@@ -1,6 +1,7 @@
 #include "levelcheck/Baseline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -57,11 +58,13 @@ Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string
 void writeBaseline(const std::filesystem::path& file, const Baseline& baseline) {
   std::ofstream out(file);
   out << "# What the shipped levels asked of their player (tests/support/levelcheck/Baseline.h): each\n"
-         "# level's goals, the Enemies actors like which a hero died in it (killed:...), and for\n"
-         "# each step's goal how many pieces of each kind it changed (<effect>:<type>@<group>=<count>).\n"
-         "# The route search adds to it and never takes away: a goal that goes, or a step that\n"
-         "# changes less, fails the checker until its exceptions (tests/levelcheck/exceptions.txt)\n"
-         "# say why.\n";
+         "# level's goals, the Enemies actors like which a hero died in it (killed:...), each hazard\n"
+         "# as the level stands that shows where a hero may meet it (hazard:<type>@<x>,<y>), and for\n"
+         "# each step's goal how many pieces of each kind it changed (<effect>:<type>@<group>=<count>)\n"
+         "# and, for each piece that stood in the scene as the level began, what the step did to it\n"
+         "# and how play met it (piece-<effect or way>:<type>@<x>,<y>=1). The route search adds to\n"
+         "# it and never takes away: a goal that goes, or a step that does less, fails the checker\n"
+         "# until its exceptions (tests/levelcheck/exceptions.txt) say why.\n";
   for (const auto& [scene, goals] : baseline)
     for (const auto& [goal, kinds] : goals) {
       out << scene << " " << goal;
@@ -84,9 +87,13 @@ std::map<std::string, Kinds> baselineOf(const LevelGoals& goals, const LevelProo
   for (const std::string& m : proof.zones()) out[touchGoal(m)];
   if (goals.door) out[DOOR_GOAL];
   for (const Harm& h : proof.ownKillers()) out[killedGoal(h)];
+  for (const auto& [goal, seen] : proof.standing())
+    if (seen) out[goal];
   for (const auto& [goal, step] : proof.steps()) {
     Kinds k = step.kinds();
-    if (!k.empty()) out[goal] = std::move(k);
+    if (k.empty()) continue;
+    k.merge(step.pieceKinds(proof.killers()));
+    out[goal] = std::move(k);
   }
   return out;
 }
@@ -102,6 +109,7 @@ std::set<Harm> killedInOtherLevels(const Baseline& baseline, std::int32_t scene)
 std::vector<std::string> shortfall(const Kinds& then, const Kinds& now) {
   std::vector<std::string> out;
   for (const auto& [kind, n] : then) {
+    if (kind.rfind("piece-", 0) == 0) continue;
     const auto it = now.find(kind);
     const std::int32_t have = it == now.end() ? 0 : it->second;
     const bool counted = kind.rfind("creates:", 0) != 0 && kind.rfind("removes:", 0) != 0;
@@ -109,6 +117,40 @@ std::vector<std::string> shortfall(const Kinds& then, const Kinds& now) {
     if (have >= need) continue;
     if (kind.find(':') == std::string::npos) out.push_back(kind + ": changed in the shipped content, not now");
     else out.push_back(kindText(kind) + ": " + pieces(n) + " in the shipped content, " + pieces(have) + " now");
+  }
+  return out;
+}
+
+namespace {
+
+// What a way of meeting a piece says of it.
+std::string wayText(const std::string& way) {
+  if (way == "kills") return "kills a hero while some of it shows";
+  if (way == "misses") return "comes near a hero as one like a hazard that killed a hero";
+  if (way == "opens") return "opens its place to a hero (a hero comes into the place it left)";
+  if (way == "pushes") return "pushes a hero or stands in its way";
+  return "is on the view or where a hero is";
+}
+
+}  // namespace
+
+std::vector<std::string> lostPieces(const Kinds& then, const Kinds& now) {
+  std::vector<std::string> out;
+  for (const auto& [kind, n] : then) {
+    std::string what;
+    PiecePlace want;
+    if (!readPieceKind(kind, what, want)) continue;
+    const bool kept = std::any_of(now.begin(), now.end(), [&](const auto& kv) {
+      std::string w;
+      PiecePlace have;
+      return readPieceKind(kv.first, w, have) && w == what && have.same(want);
+    });
+    if (kept) continue;
+    const std::string piece = std::to_string(want.type) + " (at (" + std::to_string(std::lround(want.x)) + ", " +
+                              std::to_string(std::lround(want.y)) + ") as the level stands)";
+    if (std::find(std::begin(kWays), std::end(kWays), what) != std::end(kWays))
+      out.push_back(piece + " no longer " + wayText(what));
+    else out.push_back("no longer " + what + " " + piece);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "levelcheck/Routes.h"
 
@@ -9,6 +10,44 @@ namespace levelcheck {
 
 bool Exception::names(const Piece& p) const {
   return piece && p.type == type && (p.created() || (std::abs(p.box.x - x) < 0.5 && std::abs(p.box.y - y) < 0.5));
+}
+
+namespace {
+
+constexpr std::string_view NEAREST = "the heroes came within ";
+
+std::string px(double v) {
+  const double tenth = std::round(v * 10) / 10;
+  std::ostringstream s;
+  s << (tenth == 0 ? 0.0 : tenth);
+  return s.str();
+}
+
+}  // namespace
+
+bool Exception::saysNeverMoves() const { return why.find(NEVER_MOVES) != std::string::npos; }
+
+bool Exception::givesNearest() const {
+  return why.find(NEAREST) != std::string::npos || why.find("never came near") != std::string::npos;
+}
+
+std::vector<const Piece*> namedBy(const Exception& e, const StepOverRoutes& step) {
+  std::vector<const Piece*> out;
+  for (const auto& [key, p] : step.pieces())
+    if (e.names(p)) out.push_back(&p);
+  return out;
+}
+
+Nearest figureOf(const std::vector<const Piece*>& named, const std::set<Harm>& killers) {
+  Nearest out;
+  for (const Piece* p : named) out.take(p->nearestUnmet(killers));
+  return out;
+}
+
+std::string nearestText(const Nearest& n) {
+  if (!std::isfinite(n.gap)) return "the heroes never came near it";
+  return std::string(NEAREST) + px(n.gap) + " px of it (in step " + std::to_string(n.step) + ", the hero at (" +
+         px(n.hero.x) + ", " + px(n.hero.y) + "), it at (" + px(n.piece.x) + ", " + px(n.piece.y) + "))";
 }
 
 std::filesystem::path exceptionsFile() {

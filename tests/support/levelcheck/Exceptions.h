@@ -2,7 +2,10 @@
 // unmet, or goals of the shipped content that a level no longer has, and pieces of a
 // step that cannot reach a player as the level lays them out, each with why. A
 // step's excepted pieces are left out of its proof; the step is still held to the
-// baseline, so its pieces keep their type and group.
+// baseline, so its pieces keep their type and group. What a piece's why says of play
+// is held to what play shows of that piece: it names the verdict NEVER_MOVES where the
+// piece never moves, and only there, and a figure of how near the heroes came to it
+// (nearestText) is the one the stored routes give for it where it is not met.
 //
 //   # a comment
 //   14 touch:trigger_1 : why           a goal
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/LevelProof.h"
 #include "levelcheck/StepWatch.h"
 
 namespace levelcheck {
@@ -32,7 +36,19 @@ struct Exception {
   // Whether it names the piece (its type, and where it was within half a pixel; for a
   // piece the step creates, its type alone: every copy, as the step's proof takes them).
   bool names(const Piece& p) const;
+  bool saysNeverMoves() const;
+  bool givesNearest() const;
 };
+
+// The pieces of the step that the exception names, and how near the heroes came to them
+// where they are not met (Piece::nearestUnmet): the figure its why is to give.
+std::vector<const Piece*> namedBy(const Exception& e, const StepOverRoutes& step);
+Nearest figureOf(const std::vector<const Piece*>& named, const std::set<Harm>& killers);
+
+// How near the heroes came to a piece, in the words an exception's why gives it: "the
+// heroes came within 38.1 px of it (in step 834, the hero at (190.7, 138.1), it at (184,
+// 84))", to a tenth of a pixel; "the heroes never came near it" where none played on.
+std::string nearestText(const Nearest& n);
 
 std::filesystem::path exceptionsFile();
 std::vector<Exception> readExceptions(const std::filesystem::path& file, std::vector<std::string>* errors = nullptr);

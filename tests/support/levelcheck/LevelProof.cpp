@@ -1,7 +1,9 @@
 #include "levelcheck/LevelProof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <tuple>
 
 #include "levelcheck/Routes.h"
@@ -21,9 +23,43 @@ RouteResult replay(std::int32_t scene, const Route& route, std::uint64_t seed) {
                   [&](const auto& kv) { return !kv.second.seen() && kv.second.step > run.steps() - SETTLE; });
   out.harmless = run.watch()->harmless();
   out.killers = run.watch()->killers();
+  out.standing = run.watch()->standing();
   out.drewRandom = run.drewRandom();
   return out;
 }
+
+std::string placeText(std::int32_t type, const Box& home) {
+  return std::to_string(type) + "@" + std::to_string(std::lround(home.x)) + "," + std::to_string(std::lround(home.y));
+}
+
+bool PiecePlace::same(const PiecePlace& o) const {
+  return type == o.type && std::abs(x - o.x) <= PLACE_SLACK && std::abs(y - o.y) <= PLACE_SLACK;
+}
+
+bool readPlace(const std::string& text, PiecePlace& place) {
+  long x = 0, y = 0;
+  std::int32_t type = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%d@%ld,%ld%c", &type, &x, &y, &end) != 3) return false;
+  place = {type, static_cast<double>(x), static_cast<double>(y)};
+  return placeText(type, {place.x, place.y, 0, 0}) == text;
+}
+
+namespace {
+constexpr std::string_view PIECE = "piece-";
+constexpr std::string_view HAZARD = "hazard:";
+}  // namespace
+
+bool readPieceKind(const std::string& kind, std::string& what, PiecePlace& place) {
+  const auto colon = kind.find(':');
+  if (kind.rfind(PIECE, 0) != 0 || colon == std::string::npos) return false;
+  what = kind.substr(PIECE.size(), colon - PIECE.size());
+  return readPlace(kind.substr(colon + 1), place);
+}
+
+std::string hazardGoal(std::int32_t type, const Box& home) { return std::string(HAZARD) + placeText(type, home); }
+
+bool isHazardGoal(const std::string& goal) { return goal.rfind(HAZARD, 0) == 0; }
 
 std::string stepGoal(const std::string& step) {
   if (step == "game_over" || step == "level_complete") return {};
@@ -75,6 +111,9 @@ bool StepOverRoutes::add(const StepRecord& record) {
     q.nearAs.insert(p.nearAs.begin(), p.nearAs.end());
     q.metAs.insert(p.metAs.begin(), p.metAs.end());
     q.solid = q.solid || p.solid;
+    q.setGoing = q.setGoing || p.setGoing;
+    q.moved = q.moved || p.moved;
+    q.nearest.take(p.nearest);
     for (std::size_t i = 0; i < p.phases.size(); ++i) {
       if (i == q.phases.size()) {
         q.phases.push_back(p.phases[i]);
@@ -82,16 +121,19 @@ bool StepOverRoutes::add(const StepRecord& record) {
         continue;
       }
       Phase& run = q.phases[i];
-      news = news || (p.phases[i].killed && !run.killed) || (p.phases[i].near && !run.near) ||
-             (p.phases[i].met && !run.met);
-      run.killed = run.killed || p.phases[i].killed;
-      run.near = run.near || p.phases[i].near;
-      run.met = run.met || p.phases[i].met;
+      const Phase& other = p.phases[i];
+      news = news || (other.killed && !run.killed) || (other.near && !run.near) || (other.opened && !run.opened) ||
+             (other.pushed && !run.pushed);
+      run.killed = run.killed || other.killed;
+      run.near = run.near || other.near;
+      run.opened = run.opened || other.opened;
+      run.pushed = run.pushed || other.pushed;
+      run.nearest.take(other.nearest);
     }
     if (p.enemy()) q.group = p.group;
     news = news || q.effects != was.effects || q.shown != was.shown || q.touched != was.touched ||
            q.killed != was.killed || q.near != was.near || q.nearAs != was.nearAs || q.metAs != was.metAs ||
-           q.solid != was.solid;
+           q.solid != was.solid || q.moved != was.moved;
   }
   return news;
 }
@@ -124,12 +166,13 @@ Body bodyOf(const Piece& p, std::size_t run) {
   const Phase& r = p.phases[run];
   return {run, r.start, std::lround(r.to.x - r.from.x), std::lround(r.to.y - r.from.y)};
 }
-bool movesAsBody(const Piece& p) { return p.threat() && !p.enemy(); }
+// One that never moves is no body's part.
+bool movesAsBody(const Piece& p) { return p.threat() && !p.enemy() && !p.neverMoves(); }
 
 // Whether each run of the piece is met by it or by a piece it moves with.
 bool metAsBody(const Piece& p, const std::set<Body>& met) {
   for (std::size_t i = 0; i < p.phases.size(); ++i)
-    if (!p.phases[i].met && !p.returns(i) && !met.count(bodyOf(p, i))) return false;
+    if (!p.phases[i].met() && !p.returns(i) && !met.count(bodyOf(p, i))) return false;
   return true;
 }
 
@@ -142,7 +185,7 @@ std::vector<Piece> StepOverRoutes::unmet(const std::set<Harm>& killers) const {
   for (const auto& [key, p] : pieces_)
     if (movesAsBody(p))
       for (std::size_t i = 0; i < p.phases.size(); ++i)
-        if (p.phases[i].met) bodies.insert(bodyOf(p, i));
+        if (p.phases[i].met()) bodies.insert(bodyOf(p, i));
   for (const auto& [key, p] : pieces_)
     if (judged(p) && !p.met(killers) && !(p.created() && kinds.count(p.type)) &&
         !(movesAsBody(p) && metAsBody(p, bodies)))
@@ -162,6 +205,29 @@ std::vector<std::string> StepOverRoutes::why(const std::set<Harm>& killers,
       out.push_back(p.describe() + ": " + p.verdict(killers));
     } else if (told.insert(p.type).second) {
       out.push_back(p.describe() + ": " + p.verdict(killers) + ", nor any other of the type the step created");
+    }
+  }
+  return out;
+}
+
+Kinds StepOverRoutes::pieceKinds(const std::set<Harm>& killers) const {
+  Kinds out;
+  for (const auto& [key, p] : pieces_) {
+    if (!p.home) continue;
+    const std::string place = placeText(p.type, *p.home);
+    const auto note = [&](const std::string& what) { out[std::string(PIECE) + what + ":" + place] = 1; };
+    for (Effect e : kEffects)
+      if (p.effects & e) note(effectName(e));
+    if (!judged(p) || p.neverMoves()) continue;
+    const auto anyRun = [&](auto of) { return std::any_of(p.phases.begin(), p.phases.end(), of); };
+    if (p.threat() && p.enemy()) {
+      if (p.killed) note("kills");
+      if (p.nearAsKiller(killers)) note("misses");
+    } else if (p.threat()) {
+      if (anyRun([](const Phase& r) { return r.opened; })) note("opens");
+      if (anyRun([](const Phase& r) { return r.pushed; })) note("pushes");
+    } else if (p.met(killers)) {
+      note("meets");
     }
   }
   return out;
@@ -197,6 +263,11 @@ std::set<std::string> LevelProof::add(const RouteResult& r) {
     if (steps_[goal].add(record)) news.insert(goal);
   }
   for (const Harmless& h : r.harmless) harmless_.emplace_back(index, h);
+  for (const StandingHazard& h : r.standing) {
+    bool& seen = standing_[hazardGoal(h.type, h.home)];
+    if (h.seen && !seen) news.insert(hazardGoal(h.type, h.home));
+    seen = seen || h.seen;
+  }
   // A kill may meet pieces that came to where a hero was on other routes.
   for (const Harm& h : r.killers)
     if (killers_.insert(h).second) {
@@ -213,6 +284,15 @@ void LevelProof::killedElsewhere(const std::set<Harm>& harms) {
 }
 
 bool LevelProof::proven(const std::string& goal) const {
+  if (isHazardGoal(goal)) {
+    // The hazard that stands there, or within a few pixels of it.
+    PiecePlace want;
+    if (!readPlace(goal.substr(HAZARD.size()), want)) return false;
+    return std::any_of(standing_.begin(), standing_.end(), [&](const auto& kv) {
+      PiecePlace have;
+      return kv.second && readPlace(kv.first.substr(HAZARD.size()), have) && have.same(want);
+    });
+  }
   if (!isStepGoal(goal)) return met_.count(goal) > 0;
   const auto it = steps_.find(goal);
   if (it == steps_.end()) return false;
@@ -224,6 +304,8 @@ bool LevelProof::proven(const std::string& goal) const {
 
 std::set<std::string> LevelProof::provenGoals() const {
   std::set<std::string> out = met_;
+  for (const auto& [goal, seen] : standing_)
+    if (seen) out.insert(goal);
   for (const auto& [goal, step] : steps_)
     if (proven(goal)) out.insert(goal);
   return out;

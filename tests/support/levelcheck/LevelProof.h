@@ -3,9 +3,11 @@
 // play; what the routes meet together proves the level's goals (Routes.h): the senders
 // touched, the door, for each sender's step (StepWatch.h) that every piece it changed
 // is met (a hazard where a hero dies on it or it just misses one, a solid piece it
-// moves where it meets a hero's body, in each run the step sets it going), and for
-// each step that no sender starts that it changed something (which the baseline holds
-// to what the shipped content changed, Baseline.h).
+// moves where it meets a hero's body, in each run the step sets it going; never one set
+// moving that never moves), for each step that no sender starts that it changed
+// something (which the baseline holds to what the shipped content changed,
+// Baseline.h), and each hazard as the level stands that showed where a hero may meet
+// it.
 //
 //   levelcheck::LevelProof proof;
 //   proof.add(levelcheck::replay(19, route));
@@ -34,6 +36,7 @@ struct RouteResult {
   std::map<std::string, StepRecord> steps;
   std::vector<Harmless> harmless;
   std::set<Harm> killers;
+  std::vector<StandingHazard> standing;
   bool drewRandom = false;
 };
 RouteResult replay(std::int32_t scene, const Route& route, std::uint64_t seed = 1);
@@ -55,8 +58,37 @@ bool harmOfGoal(const std::string& goal, Harm& harm);
 
 // A kind of change: "<effect>:<type>@<group>" ("moves:609@8"; "moves-again" counts the
 // runs after the first that the step set its pieces going in), or a change that is no
-// piece's by name ("hero", "shake", "gravity").
+// piece's by name ("hero", "shake", "gravity"); or one piece's, for a piece that stood
+// in the scene as the level began, named by its type and where it stood then
+// (placeText): "piece-<effect>:<place>" for what the step did to it, and
+// "piece-<way>:<place>" for how play met it (pieceWays).
 using Kinds = std::map<std::string, std::int32_t>;
+
+// How play meets a piece: a hazard kills a hero while some of it shows ("kills") or comes
+// near one as one like a hazard that killed a hero ("misses"); a solid piece opens its
+// place to a hero ("opens": a hero came into the place it left) or pushes one ("pushes":
+// it pushed a hero or stood in its way); any other piece is on the view or where a hero
+// is ("meets").
+inline constexpr const char* kWays[] = {"kills", "misses", "opens", "pushes", "meets"};
+
+// "609@240,128": the type, and where the piece stood as the level began, to the pixel.
+std::string placeText(std::int32_t type, const Box& home);
+// The parts of a place or of a piece kind ("piece-moves:609@240,128"); false for a text
+// that is neither.
+struct PiecePlace {
+  std::int32_t type = 0;
+  double x = 0, y = 0;
+  // Whether the other names the same piece: of its type, within PLACE_SLACK px.
+  bool same(const PiecePlace& o) const;
+};
+bool readPlace(const std::string& text, PiecePlace& place);
+bool readPieceKind(const std::string& kind, std::string& what, PiecePlace& place);
+inline constexpr double PLACE_SLACK = 7;
+
+// A hazard as the level stands, a goal of its own: "hazard:609@240,128", met where it
+// showed where a hero may meet it (StandingHazard).
+std::string hazardGoal(std::int32_t type, const Box& home);
+bool isHazardGoal(const std::string& goal);
 
 // A step over the routes that play it: a piece that is the step's on one route is the
 // step's, and is met when it is met on any route on which it is the step's (the k-th
@@ -77,6 +109,9 @@ class StepOverRoutes {
                                const std::function<bool(const Piece&)>& excepted = nullptr) const;
   // How many pieces of each kind it changed (1 for the changes of no piece).
   Kinds kinds() const;
+  // For each piece that stood in the scene as the level began, what the step did to it
+  // and how play met it (a hazard's harm judged by `killers`).
+  Kinds pieceKinds(const std::set<Harm>& killers) const;
   const std::map<PieceKey, Piece>& pieces() const { return pieces_; }
   // The types of the pieces it created of which one is met.
   std::set<std::int32_t> createdKindsMet(const std::set<Harm>& killers) const;
@@ -111,6 +146,9 @@ class LevelProof {
   const std::set<Harm>& ownKillers() const { return killers_; }
   void killedElsewhere(const std::set<Harm>& harms);
   bool drewRandom() const { return drew_; }
+  // The hazards as the level stood, by their goals, and whether a route saw each where
+  // a hero may meet it.
+  const std::map<std::string, bool>& standing() const { return standing_; }
 
  private:
   std::set<std::string> met_;
@@ -118,6 +156,7 @@ class LevelProof {
   std::map<std::string, StepOverRoutes> steps_;
   std::vector<std::pair<std::size_t, Harmless>> harmless_;
   std::set<Harm> killers_, judging_;
+  std::map<std::string, bool> standing_;
   std::size_t routes_ = 0;
   bool drew_ = false;
 };

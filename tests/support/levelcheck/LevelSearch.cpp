@@ -181,9 +181,11 @@ void Search::notePieces(LevelRun& run, const Route& route) {
         actors.push_back(a);
       }
     auto& nearest = result_.nearest[goal];
-    for (const Box& box : now)
+    for (const Actor* a : actors) {
+      const Box shape = t.enemy ? drawnBox(*a) : boxOf(*a);
       for (const Box& h : heroes)
-        if (const double g = gap(h, box); g < nearest.gap) nearest = {g, h, box, run.steps()};
+        if (const double g = gap(h, shape); g < nearest.at.gap) nearest = {{g, run.steps(), h, shape}, route};
+    }
     std::vector<Box> was = std::exchange(before_[i], now);
     if (t.enemy && !judging) continue;
     if (t.enemy) now.insert(now.end(), was.begin(), was.end());

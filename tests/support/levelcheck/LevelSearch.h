@@ -69,13 +69,13 @@ struct SearchResult {
   // the pieces of its step have had the longest time to come into play.
   std::map<std::string, std::vector<Route>> after;
   // For each piece's goal not met, how near a hero came to an actor that would meet it
-  // (the gap between their boxes), where both stood then and in which step.
-  struct Nearest {
-    double gap = HUGE_VAL;
-    Box hero, piece;
-    std::int32_t step = 0;
+  // once its step's message was sent (the gap between their boxes, the hazard's its
+  // picture's), where both stood then and in which step, and the route up to then.
+  struct NearestRoute {
+    Nearest at;
+    Route route;
   };
-  std::map<std::string, Nearest> nearest;
+  std::map<std::string, NearestRoute> nearest;
   std::int64_t stepsPlayed = 0;
   std::size_t places = 0;
   bool twoHeroes = false;

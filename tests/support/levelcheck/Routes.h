@@ -7,7 +7,8 @@
 //
 // Goals: "touch:<message>" (a hero touches a sender of the message), "show:<message>"
 // and "run:<step>" (each piece the step changes is then met: see LevelProof.h) and
-// "door" (a hero reaches the door).
+// "door" (a hero reaches the door); "nearest:<step goal>" is why a route is kept that
+// meets no goal of its own (nearestLabel).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,10 @@ std::string witnessLine(const Witness& w);
 inline constexpr std::int32_t SHOW_TAIL = 600;
 
 inline std::string touchGoal(const std::string& message) { return "touch:" + message; }
+// Not a goal: why a route on which the heroes came nearest a piece of the step that no
+// route meets is kept (its exception's figure is that route's).
+inline std::string nearestLabel(const std::string& stepGoal) { return "nearest:" + stepGoal; }
+inline bool isNearestLabel(const std::string& goal) { return goal.rfind("nearest:", 0) == 0; }
 inline std::string showGoal(const std::string& message) { return "show:" + message; }
 inline const std::string DOOR_GOAL = "door";
 

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/RunningWatch.h"
 #include "scripts/support/Ids.h"
@@ -42,6 +44,8 @@ constexpr std::int32_t kNoPieceGroups[] = {scripts::PLAYERS, 2, 5, 7, 9, 10};
 
 // A piece counts as seen with a patch of 16 square pixels showing.
 constexpr double SEEN_AREA = 16;
+// A pixel of a picture that one can see: its alpha at least this.
+constexpr std::uint32_t SEEN_ALPHA = 32;
 // Steps a hero may touch an Enemies actor before its death is told.
 constexpr std::int32_t DEATH_DELAY = 3;
 
@@ -79,9 +83,19 @@ std::vector<Actor*> liveNow() {
   return out;
 }
 
-// The area of the box a player sees: inside the view and, for an actor drawn behind a
-// tile layer, outside that layer's tiles.
-double seenArea(const Actor& a, const Box& box) {
+std::vector<Actor*> heroesOf(const std::vector<Actor*>& live) {
+  std::vector<Actor*> out;
+  for (Actor* a : live)
+    if (isHero(*a)) out.push_back(a);
+  return out;
+}
+
+std::vector<Actor*> heroesNow() { return heroesOf(liveNow()); }
+
+// The area of the box inside the view (`inView`) and of that the part a player sees:
+// for an actor drawn behind a tile layer, outside that layer's tiles.
+double seenArea(const Actor& a, const Box& box, double* inView = nullptr) {
+  if (inView) *inView = 0;
   Engine* e = Engine::engine;
   if (!e || !e->content) return 0;
   const double vx = Script::getScreenX(), vy = Script::getScreenY();
@@ -90,6 +104,7 @@ double seenArea(const Actor& a, const Box& box) {
   const double y1 = std::min(box.y + box.h, vy + Script::getScreenHeight());
   if (x1 <= x0 || y1 <= y0) return 0;
   double area = (x1 - x0) * (y1 - y0);
+  if (inView) *inView = area;
   const std::int32_t order = a.layer ? a.layer->order : 0;
   zorbyne::SceneContent& content = *e->content;
   for (zorbyne::models::scene::Layer* l : content.interactiveLayers) {
@@ -109,6 +124,19 @@ double seenArea(const Actor& a, const Box& box) {
 }
 
 bool onView(const Actor& a, const Box& box, bool isDrawn) { return isDrawn && seenArea(a, box) >= SEEN_AREA; }
+
+}  // namespace
+
+// Drawn and on the view, not a pixel of its picture shows past the tiles drawn in front
+// of it.
+bool hiddenBehindTiles(const Actor& a) {
+  if (!drawn(a)) return false;
+  double inView = 0;
+  const double seen = seenArea(a, drawnBox(a), &inView);
+  return inView > 0 && seen < 1;
+}
+
+namespace {
 
 const void* functionKey(const runtime::Dynamic& value) {
   return value.isFunction() ? static_cast<const void*>(value.getFunction().get()) : nullptr;
@@ -130,6 +158,10 @@ const char* effectName(Effect e) {
 
 bool Piece::enemy() const { return group == scripts::ENEMIES; }
 
+bool Piece::nearAsKiller(const std::set<Harm>& killers) const {
+  return near && std::any_of(nearAs.begin(), nearAs.end(), [&](const Harm& h) { return killers.count(h) > 0; });
+}
+
 namespace {
 
 // The runs of the piece, its returns left out, that `met` does not take as met,
@@ -142,19 +174,14 @@ std::vector<std::size_t> runsWithout(const Piece& p, Met met) {
   return out;
 }
 
-// Whether the hazard came near a hero as an actor like one that killed a hero.
-bool harmful(const Piece& p, const std::set<Harm>& killers) {
-  return std::any_of(p.nearAs.begin(), p.nearAs.end(), [&](const Harm& h) { return killers.count(h) > 0; });
-}
-
 // The runs of a hazard in which it neither killed a hero nor, harmful, came near one.
 std::vector<std::size_t> runsNotThreatening(const Piece& p, const std::set<Harm>& killers) {
-  const bool harm = harmful(p, killers);
+  const bool harm = p.nearAsKiller(killers);
   return runsWithout(p, [&](const Phase& r) { return r.killed || (r.near && harm); });
 }
 
 std::vector<std::size_t> runsNotMeeting(const Piece& p) {
-  return runsWithout(p, [](const Phase& r) { return r.met; });
+  return runsWithout(p, [](const Phase& r) { return r.met(); });
 }
 
 std::string runsText(const std::vector<std::size_t>& runs, std::size_t of) {
@@ -166,6 +193,14 @@ std::string runsText(const std::vector<std::size_t>& runs, std::size_t of) {
 }
 
 }  // namespace
+
+Nearest Piece::nearestUnmet(const std::set<Harm>& killers) const {
+  if (phases.empty() || created() || !threat()) return nearest;
+  Nearest out;
+  for (std::size_t run : enemy() ? runsNotThreatening(*this, killers) : runsNotMeeting(*this))
+    out.take(phases[run - 1].nearest);
+  return out;
+}
 
 bool Piece::returns(std::size_t run) const {
   // A leaving takes the piece out of play: from where the heroes play, or after an
@@ -185,6 +220,7 @@ bool Piece::threat() const {
 }
 
 bool Piece::met(const std::set<Harm>& killers) const {
+  if (neverMoves()) return false;
   if (!threat()) {
     if (!enemy()) return shown || touched;
     // A hazard the step does not set going: met as one like a hazard that killed a hero.
@@ -192,8 +228,7 @@ bool Piece::met(const std::set<Harm>& killers) const {
   }
   // A copy a spawner made is met by its threat, whichever run it was in.
   if (enemy())
-    return phases.empty() || created() ? killed || (near && harmful(*this, killers))
-                                       : runsNotThreatening(*this, killers).empty();
+    return phases.empty() || created() ? killed || nearAsKiller(killers) : runsNotThreatening(*this, killers).empty();
   return runsNotMeeting(*this).empty();
 }
 
@@ -212,6 +247,7 @@ std::string Piece::describe() const {
 }
 
 std::string Piece::verdict(const std::set<Harm>& killers) const {
+  if (neverMoves()) return std::string("set moving, but it ") + NEVER_MOVES + " in play";
   if (enemy() && !threat())
     return killed         ? "a hero died touching it"
            : met(killers) ? "met, and a hero died touching one like it"
@@ -220,11 +256,11 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
                           : "never on the view in front of the tiles nor where a hero was";
   if (enemy()) {
     if (met(killers))
-      return killed                            ? "a hero died touching it"
-             : near && harmful(*this, killers) ? "it came near a hero, and one like it killed a hero"
-                                               : "each of its runs took it back to where an earlier one began, or out "
-                                                 "of the scene from where the heroes play";
-    if (near && !harmful(*this, killers)) return "it came near a hero, but no hero died touching it or one like it";
+      return killed                  ? "a hero died touching it"
+             : nearAsKiller(killers) ? "it came near a hero, and one like it killed a hero"
+                                     : "each of its runs took it back to where an earlier one began, or out "
+                                       "of the scene from where the heroes play";
+    if (near && !nearAsKiller(killers)) return "it came near a hero, but no hero died touching it or one like it";
     if (!phases.empty() && !created() && (killed || near))
       return "it neither killed a hero nor came near one in " +
              runsText(runsNotThreatening(*this, killers), phases.size());
@@ -284,9 +320,88 @@ std::int32_t shapeOf(const Actor& a) {
 
 bool hasFixtures(const Actor& a) { return a.body && a.body->getFixtureList(); }
 
-Harm harmOf(const Actor& a) { return {a.typeID, a.getGroupID(), a.collidable, a.physicsMode, hasFixtures(a)}; }
+void HeroTouch::heroesAre(const std::vector<Actor*>& heroes) {
+  heroes_.clear();
+  for (const Actor* h : heroes)
+    for (const auto* f = h->body ? h->body->getFixtureList() : nullptr; f; f = f->getNext()) heroes_.push_back(f);
+}
+
+bool HeroTouch::touches(const Actor& a) {
+  if (!a.body) return false;
+  const auto& filter = box2D::dynamics::B2ContactFilter::b2_defaultFilter;
+  for (const auto* f = a.body->getFixtureList(); f; f = f->getNext()) {
+    const auto key = std::make_pair(f->groupID, a.body->groupID);
+    auto it = known_.find(key);
+    if (it == known_.end()) {
+      if (heroes_.empty()) continue;
+      const bool meets =
+          std::any_of(heroes_.begin(), heroes_.end(), [&](const auto* h) { return filter.shouldCollide(f, h); });
+      it = known_.emplace(key, meets).first;
+    }
+    if (it->second) return true;
+  }
+  return false;
+}
+
+Harm HeroTouch::harmOf(const Actor& a) { return {a.typeID, a.getGroupID(), a.collidable, a.physicsMode, touches(a)}; }
 
 namespace {
+
+// The rows and columns of a picture that hold a pixel one can see, [x0, x1) × [y0, y1);
+// none (x1 <= x0) in a picture without any. Asked of each frame once.
+struct Opaque {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+Opaque opaqueOf(const platform::bitmap::BitmapData& picture) {
+  Opaque o{picture.width(), picture.height(), 0, 0};
+  const std::vector<std::uint32_t>& pixels = picture.data();
+  if (pixels.size() < static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()))
+    return {0, 0, picture.width(), picture.height()};
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width()) + x] >> 24) >= SEEN_ALPHA) {
+        o.x0 = std::min(o.x0, x);
+        o.y0 = std::min(o.y0, y);
+        o.x1 = std::max(o.x1, x + 1);
+        o.y1 = std::max(o.y1, y + 1);
+      }
+  return o;
+}
+
+const Opaque& opaqueOf(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
+  static std::unordered_map<const void*, std::pair<std::weak_ptr<platform::bitmap::BitmapData>, Opaque>> known;
+  auto [it, fresh] = known.try_emplace(picture.get());
+  if (fresh || it->second.first.lock() != picture) it->second = {picture, opaqueOf(*picture)};
+  return it->second.second;
+}
+
+}  // namespace
+
+Box drawnBox(const Actor& a) {
+  const Box box = boxOf(a);
+  const std::shared_ptr<platform::bitmap::BitmapData> picture = const_cast<Actor&>(a).getCurrentImage();
+  if (!picture || picture->width() <= 0 || picture->height() <= 0) return box;
+  const Opaque& o = opaqueOf(picture);
+  if (o.x1 <= o.x0 || o.y1 <= o.y0) return {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
+  const double sx = box.w / picture->width(), sy = box.h / picture->height();
+  // A picture turned over by a negative scale shows its columns (rows) the other way.
+  const double x0 = a.realScaleX < 0 ? picture->width() - o.x1 : o.x0;
+  const double y0 = a.realScaleY < 0 ? picture->height() - o.y1 : o.y0;
+  return {box.x + x0 * sx, box.y + y0 * sy, (o.x1 - o.x0) * sx, (o.y1 - o.y0) * sy};
+}
+
+namespace {
+
+// A run begun in the game step from where the piece stood, by the code that runs again
+// given (0: none).
+Phase runFrom(std::int32_t step, const Box& from, std::int64_t cycle) {
+  Phase run;
+  run.start = run.last = step;
+  run.from = run.to = from;
+  run.cycle = cycle;
+  return run;
+}
 
 // Whether the box is wholly outside the scene.
 bool outsideScene(const Box& b) {
@@ -379,7 +494,25 @@ void StepWatch::attach(gamekit::Game& game, ActorOrdinals& ordinals) {
     // A message sent from within a step is part of that step.
     if (depth_ == 0) pendingMessage_ = name;
   };
+  noteStanding();
   resolvePending();
+}
+
+// Where each actor stands as the scene stood, and the hazards among them.
+void StepWatch::noteStanding() {
+  heroTouch_.heroesAre(heroesNow());
+  for (Actor* a : liveNow()) {
+    homes_.emplace(std::make_pair(a->ID, a->createTime), boxOf(*a));
+    if (isHero(*a) || a->getGroupID() != scripts::ENEMIES) continue;
+    standing_.push_back({a->typeID, a->getType() ? a->getType()->name : "", boxOf(*a)});
+    standingActors_.emplace_back(a, Incarnation{a->ID, a->createTime});
+  }
+}
+
+std::optional<Box> StepWatch::homeOf(const Actor& a) const {
+  const auto it = homes_.find({a.ID, a.createTime});
+  if (it == homes_.end()) return std::nullopt;
+  return it->second;
 }
 
 bool StepWatch::isLevelScript(const runtime::Object* object) {
@@ -506,6 +639,7 @@ void StepWatch::close() {
     return it == before->index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   };
   liveNow(before->live);
+  heroTouch_.heroesAre(heroesOf(before->live));
   for (Actor* a : before->live) {
     const std::ptrdiff_t at = placeOf(a);
     if (at >= 0) still[static_cast<std::size_t>(at)] = true;
@@ -522,6 +656,9 @@ void StepWatch::close() {
     bool starts = false;
     if (!b) {
       e = CREATES;
+      // Made with a speed or a glide: set going as it is made.
+      starts = std::abs(a->getXVelocity()) > 1e-6 || std::abs(a->getYVelocity()) > 1e-6 ||
+               std::abs(a->getAngularVelocity()) > 1e-6 || (tweensOf(*a) & 3);
     } else {
       const Box box = boxOf(*a);
       const std::uint8_t tweens = tweensOf(*a) & ~b->tweens;
@@ -540,6 +677,7 @@ void StepWatch::close() {
         e |= RESHAPES;
     }
     if (e) record(step, *a, e, b, starts);
+    if (b && (changed(boxOf(*a).x, b->box.x) || changed(boxOf(*a).y, b->box.y))) movedByCode(step, *a);
   }
   for (std::size_t i = 0; i < before->actors.size(); ++i)
     if (!still[i] && !before->actors[i].light)
@@ -571,7 +709,7 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
   const bool seen = before && onView(actor, before->box, before->drawn);
   const Incarnation who{actor.ID, actor.createTime};
   if (!ordinals_) {
-    pending_.push_back({step, &actor, who, effects, box, seen});
+    pending_.push_back({step, &actor, who, effects, box, seen, starts});
     return;
   }
   const PieceKey key{actor.typeID, ordinals_->of(actor)};
@@ -583,24 +721,47 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
     if (actor.getType()) p.typeName = actor.getType()->name;
     p.box = box;
     p.step = stepNow_;
+    p.home = homeOf(actor);
   }
   p.effects |= effects;
   p.shown = p.shown || seen;
   if (effects == REMOVES) return;
   if (actor.getGroupID() == scripts::ENEMIES) {
     p.group = scripts::ENEMIES;
-    if (seen) p.metAs.insert(harmOf(actor));
+    if (seen) p.metAs.insert(heroTouch_.harmOf(actor));
   }
+  // One the step makes with a speed or a glide is set going as it is made.
+  if ((effects & CREATES) && starts) p.setGoing = true;
   if ((effects & CREATES) && p.phases.empty() && !p.enemy() && solidBody(actor)) {
     // A solid piece the step makes comes into play where it is made: its one run.
     p.solid = true;
-    p.phases.push_back({stepNow_, stepNow_, box, box, origin_.cycle});
+    p.phases.push_back(runFrom(stepNow_, box, origin_.cycle));
     p.run = 0;
   }
   if (effects & MOVES) startRun(p, before, starts, boxOf(actor));
+  std::vector<Piece*>& pieces = follow(actor, who);
+  if (std::find(pieces.begin(), pieces.end(), &p) == pieces.end()) pieces.push_back(&p);
+}
+
+// The pieces the actor is, from now on followed in each game step.
+std::vector<Piece*>& StepWatch::follow(Actor& actor, const Incarnation& who) {
   Followed& f = followed_[&actor];
-  if (!(f.who == who)) f = Followed{who, {}, boxOf(actor), {}};
-  if (std::find(f.pieces.begin(), f.pieces.end(), &p) == f.pieces.end()) f.pieces.push_back(&p);
+  if (!(f.who == who)) f = Followed{who, {}, boxOf(actor), actor.getAngle()};
+  return f.pieces;
+}
+
+// The level's code of the step moved the actor: the step's own pieces of it that it set
+// going move in play; a move of another step's code is no move of theirs.
+void StepWatch::movedByCode(const std::string& step, Actor& actor) {
+  const auto f = followed_.find(&actor);
+  if (f == followed_.end() || !(f->second.who == Incarnation{actor.ID, actor.createTime})) return;
+  f->second.codeMoved = stepNow_;
+  const auto r = records_.find(step);
+  if (r == records_.end()) return;
+  for (Piece* p : f->second.pieces)
+    if (p->setGoing && r->second.pieces.count({p->type, p->ordinal}) &&
+        &r->second.pieces.at({p->type, p->ordinal}) == p)
+      p->moved = true;
 }
 
 // A piece at rest for a while that the step sets going again starts another run, or,
@@ -612,6 +773,9 @@ void StepWatch::startRun(Piece& p, const State* before, bool starts, const Box& 
     return;
   }
   if (p.phases.empty()) p.solid = before->solid;
+  p.setGoing = true;
+  // Moved by the stretch's own code, it moved.
+  p.moved = p.moved || !(now == before->box);
   std::int32_t again = -1;
   if (origin_.again && origin_.cycle) {
     const auto n = static_cast<std::int32_t>(p.phases.size());
@@ -621,7 +785,7 @@ void StepWatch::startRun(Piece& p, const State* before, bool starts, const Box& 
     }
   }
   if (again < 0) {
-    p.phases.push_back({stepNow_, stepNow_, before->box, before->box, origin_.cycle});
+    p.phases.push_back(runFrom(stepNow_, before->box, origin_.cycle));
     again = static_cast<std::int32_t>(p.phases.size()) - 1;
   }
   Phase& run = p.phases[static_cast<std::size_t>(again)];
@@ -650,12 +814,13 @@ void StepWatch::resolvePending() {
       if (p.actor->getType()) piece.typeName = p.actor->getType()->name;
       piece.box = p.box;
       piece.step = 0;
+      piece.home = homeOf(*p.actor);
     }
     piece.effects |= p.effects;
     piece.shown = piece.shown || p.seen;
-    Followed& f = followed_[p.actor];
-    if (!(f.who == p.who)) f = Followed{p.who, {}, boxOf(*p.actor), {}};
-    f.pieces.push_back(&piece);
+    piece.setGoing = piece.setGoing || p.starts;
+    piece.moved = piece.moved || (p.starts && !(boxOf(*p.actor) == p.box));
+    follow(*p.actor, p.who).push_back(&piece);
   }
 }
 
@@ -823,34 +988,27 @@ bool holdOff(const Actor& a, const Actor& b) {
   return false;
 }
 
-namespace {
-
-std::vector<Actor*> heroesNow() {
-  std::vector<Actor*> out;
-  for (Actor* a : liveNow())
-    if (isHero(*a)) out.push_back(a);
-  return out;
-}
-
-}  // namespace
-
 // A hit is the Enemies actors' whose fixtures touch a hero now, or touched one in the
 // last DEATH_DELAY game steps: a piece beside them that only looks like one takes none.
+// It counts only for those of them some of whose picture showed as they touched: a
+// hazard wholly behind the tiles drawn in front of it kills with nothing to see.
 void StepWatch::onHit() {
   const std::vector<Actor*> live = liveNow();
+  const std::vector<Actor*> heroes = heroesNow();
+  heroTouch_.heroesAre(heroes);
   std::vector<Actor*> hitters;
-  for (const HeroContact& c : heroContacts(heroesNow()))
-    if (c.other->getGroupID() == scripts::ENEMIES) hitters.push_back(c.other);
+  for (const HeroContact& c : heroContacts(heroes))
+    if (c.other->getGroupID() == scripts::ENEMIES && !hiddenBehindTiles(*c.other)) hitters.push_back(c.other);
   for (const auto& [actor, touch] : touching_) {
     Actor* a = const_cast<Actor*>(actor);
-    if (stepNow_ - touch.second <= DEATH_DELAY && std::find(live.begin(), live.end(), a) != live.end() &&
-        touch.first == Incarnation{a->ID, a->createTime})
+    if (stepNow_ - touch.shown <= DEATH_DELAY && std::find(live.begin(), live.end(), a) != live.end() &&
+        touch.who == Incarnation{a->ID, a->createTime})
       hitters.push_back(a);
   }
   std::sort(hitters.begin(), hitters.end());
   hitters.erase(std::unique(hitters.begin(), hitters.end()), hitters.end());
   for (Actor* a : hitters) {
-    killers_.insert(harmOf(*a));
+    killers_.insert(heroTouch_.harmOf(*a));
     const auto f = followed_.find(a);
     if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
     for (Piece* p : f->second.pieces) {
@@ -886,10 +1044,10 @@ void followRun(Phase& run, const Box& now, bool moved, const std::vector<Box>& p
     run.gone = run.gone && outsideScene(now);
   }
   if (run.gone && !run.inPlay) run.inPlay = !outsideScene(run.from) && ever.mayMeet(run.from);
-  if (run.met) return;
-  run.met =
-      std::any_of(pressing.begin(), pressing.end(), [&](const Box& h) { return gap(h, run.from) >= MEET_DEPTH; }) ||
-      std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, run.from, now); });
+  run.pushed = run.pushed || std::any_of(pressing.begin(), pressing.end(),
+                                         [&](const Box& h) { return gap(h, run.from) >= MEET_DEPTH; });
+  run.opened = run.opened ||
+               std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, run.from, now); });
 }
 
 }  // namespace
@@ -905,15 +1063,16 @@ void StepWatch::opened(Phase& run, const Piece& p, const Box& now) {
   const double y1 = std::max(first.y + first.h, run.from.y + run.from.h);
   run.from = {x0, y0, x1 - x0, y1 - y0};
   run.gone = false;
-  run.met = run.met || p.fellIn;
+  run.opened = run.opened || p.fellIn;
   for (const std::vector<Box>& then : heroTrail_)
-    for (const Box& h : then) run.met = run.met || inLeftPlace(h, run.from, now);
+    for (const Box& h : then) run.opened = run.opened || inLeftPlace(h, run.from, now);
 }
 
 // The heroes' touches of Enemies actors after a game step: whose fixtures touch a hero
-// (a hit within DEATH_DELAY steps is theirs), and which a hero that is not hit touches:
-// with its body, or, one drawn that has nothing to touch with (no fixtures, or none
-// that collide), with its box (`playing`: those heroes' boxes).
+// (a hit within DEATH_DELAY steps is theirs, while their picture showed), and which a
+// hero that is not hit touches: with its body, or, one drawn that has nothing to touch
+// with (no fixtures, or none that collide), with its box (`playing`: those heroes'
+// boxes).
 void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts,
                             const std::vector<Box>& playing, const std::vector<Actor*>& live,
                             const std::unordered_set<const Actor*>& dying) {
@@ -922,7 +1081,10 @@ void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& c
   };
   for (const HeroContact& c : contacts) {
     if (c.other->getGroupID() != scripts::ENEMIES) continue;
-    touching_[c.other] = {Incarnation{c.other->ID, c.other->createTime}, stepNow_};
+    const Incarnation who{c.other->ID, c.other->createTime};
+    Touching& t = touching_[c.other];
+    if (!(t.who == who)) t = {who, -DEATH_DELAY - 1};
+    if (!hiddenBehindTiles(*c.other)) t.shown = stepNow_;
     if (c.byBody && !dying.count(c.hero)) note(c.other, false);
   }
   if (playing.empty()) return;
@@ -933,54 +1095,99 @@ void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& c
   }
 }
 
-// A hazard where a hero was, or where a hero is now, a moment ago: looked at while one
-// of its pieces, or the run it is in, has not come near a hero yet as it is. The half
-// second counts only while it is in the scene with fixtures to touch with: one that
-// leaves the scene, or loses them, threatens nothing from where it was.
-bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach,
-                         const std::vector<Box>& playing) const {
-  std::deque<Box>& trail = f.trail;
-  std::size_t& still = f.still;
-  Reach& reach = f.reach;
-  if (!a.collidable || !hasFixtures(a) || outsideScene(box)) {
-    trail.clear();
-    still = 0;
-    reach = {};
+// A hazard where a hero was a moment ago (its picture, `box`, meeting the hero's box,
+// some of it showing past the tiles in front of it): looked at while one of its pieces,
+// or the run it is in, has not come near a hero yet as it is. The half second counts only while it is in the scene with
+// fixtures that meet the heroes': one that leaves the scene, or loses them, threatens nothing from where it was. A hero
+// that comes to where the hazard was is none: the hazard left it.
+bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm,
+                         const Reach& heroesReach) const {
+  if (!a.collidable || !std::get<4>(harm) || outsideScene(box)) {
+    f.threatening = 0;
     return false;
   }
-  still = !trail.empty() && trail.back() == box ? still + 1 : 0;
-  trail.push_back(box);
-  reach.add(box);
-  if (trail.size() > NEAR_STEPS) trail.pop_front();
-  const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
-  };
+  // Its picture wholly behind the tiles drawn in front of it comes near nobody a
+  // player sees.
+  if (hiddenBehindTiles(a)) return false;
+  f.threatening = std::min(f.threatening + 1, NEAR_STEPS);
   const bool wanted = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece* p) {
     return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
   });
-  // A hero where it is now, in that time while it threatened (none, if it is outside
-  // where they all were)...
-  const auto heroCame = [&] {
-    const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(trail.size(), heroTrail_.size()));
-    return heroesReach.mayMeet(box) &&
-           std::any_of(since, heroTrail_.end(), [&](const auto& then) { return meetsAny(box, then); });
-  };
-  // ...or a hero now where it was in that time (one that stood still was only here).
-  const auto itCame = [&] {
-    if (still + 1 >= trail.size() ||
-        std::none_of(playing.begin(), playing.end(), [&](const Box& h) { return reach.mayMeet(h); }))
-      return false;
-    reach = {};
-    for (const Box& then : trail) reach.add(then);
-    return std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, playing); });
-  };
-  return wanted && (heroCame() || itCame());
+  if (!wanted || !heroesReach.mayMeet(box)) return false;
+  const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(f.threatening, heroTrail_.size()));
+  return std::any_of(since, heroTrail_.end(), [&](const std::vector<Box>& then) {
+    return std::any_of(then.begin(), then.end(), [&](const Box& h) { return h.meets(box); });
+  });
+}
+
+// The hazards as the level stands that are not seen yet: each one seen where a hero may
+// meet it.
+void StepWatch::followStanding() {
+  for (std::size_t i = 0; i < standing_.size(); ++i) {
+    StandingHazard& s = standing_[i];
+    if (s.seen) continue;
+    const auto& [actor, who] = standingActors_[i];
+    const std::vector<Actor*>& live = liveNow_;
+    if (std::find(live.begin(), live.end(), actor) == live.end() || !(who == Incarnation{actor->ID, actor->createTime}))
+      continue;
+    s.seen = actor->getGroupID() == scripts::ENEMIES && heroTouch_.touches(*actor) &&
+             onView(*actor, drawnBox(*actor), drawn(*actor));
+  }
+}
+
+// One game step of the pieces an actor is: where its runs took it, whom it met, how near
+// the heroes came, whether it was seen.
+void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
+  const Box box = boxOf(a);
+  const Box was = std::exchange(f.last, box);
+  const double angle = a.getAngle();
+  const bool moved = std::abs(box.x - was.x) > 1e-6 || std::abs(box.y - was.y) > 1e-6 ||
+                     std::abs(std::exchange(f.angle, angle) - angle) > 1e-6;
+  std::vector<Box> pressing;
+  for (const HeroContact& c : *now.contacts)
+    if (c.other == &a && c.solid) pressing.push_back(boxOf(*c.hero));
+  const std::vector<Box>& heroes = *now.heroes;
+  const bool touched = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); });
+  const bool enemy = a.getGroupID() == scripts::ENEMIES;
+  const Harm harm = heroTouch_.harmOf(a);
+  // A hazard is as near as its picture, a solid piece as its body.
+  const Box shape = enemy ? drawnBox(a) : box;
+  const bool near = enemy && cameNear(f, a, shape, harm, *now.heroesReach);
+  // Whether it is on the view, looked at only while one of its pieces was not.
+  std::optional<bool> seen;
+  for (Piece* piece : f.pieces) {
+    Piece& p = *piece;
+    Phase* run = p.run >= 0 ? &p.phases[static_cast<std::size_t>(p.run)] : nullptr;
+    if (run) followRun(*run, box, moved, pressing, heroes, heroesEver_);
+    // Moved by play, not only by the level's code (another step's glide of it).
+    p.moved = p.moved || (p.setGoing && moved && f.codeMoved != stepNow_ - 1);
+    for (const Box& h : *now.playing) {
+      const double g = gap(h, shape);
+      p.nearest.note(g, stepNow_ - 1, h, shape);
+      if (run) run->nearest.note(g, stepNow_ - 1, h, shape);
+    }
+    if ((p.effects & RESHAPES) && !enemy && !p.fellIn)
+      p.fellIn = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, p.box, box); });
+    if (near) {
+      p.near = true;
+      p.nearAs.insert(harm);
+      if (run) run->near = true;
+    }
+    if (!seen && (!p.shown || enemy)) seen = onView(a, shape, drawn(a));
+    p.shown = p.shown || seen.value_or(false);
+    p.touched = p.touched || touched;
+    if (enemy && (seen.value_or(false) || touched)) {
+      p.group = scripts::ENEMIES;
+      p.metAs.insert(harm);
+    }
+  }
 }
 
 void StepWatch::afterStep(std::int32_t step, bool over) {
   stepNow_ = step + 1;
   pendingMessage_.clear();
-  const std::vector<Actor*> live = liveNow();
+  liveNow(liveNow_);
+  const std::vector<Actor*>& live = liveNow_;
   std::vector<Box> heroes;
   std::vector<Actor*> heroActors;
   for (Actor* a : live)
@@ -988,6 +1195,7 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       heroes.push_back(boxOf(*a));
       heroActors.push_back(a);
     }
+  heroTouch_.heroesAre(heroActors);
   const std::vector<HeroContact> contacts = heroContacts(heroActors);
   // A hero that is hit plays on from nowhere: a hazard that comes to where it hangs, or
   // where it is put back, no longer misses it.
@@ -1002,40 +1210,11 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
   Reach heroesReach;
   for (const std::vector<Box>& then : heroTrail_)
     for (const Box& h : then) heroesReach.add(h);
-  std::vector<Box> pressing;
+  followStanding();
+  const StepScene now{&heroes, &playing, &contacts, &heroesReach};
   for (Actor* a : live) {
     const auto f = followed_.find(a);
-    if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
-    const Box box = boxOf(*a);
-    const Box was = std::exchange(f->second.last, box);
-    const bool moved = std::abs(box.x - was.x) > 1e-6 || std::abs(box.y - was.y) > 1e-6;
-    pressing.clear();
-    for (const HeroContact& c : contacts)
-      if (c.other == a && c.solid) pressing.push_back(boxOf(*c.hero));
-    const bool touched = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); });
-    const bool enemy = a->getGroupID() == scripts::ENEMIES;
-    const Harm harm = harmOf(*a);
-    const bool near = enemy && cameNear(f->second, *a, box, harm, heroesReach, playing);
-    // Whether it is on the view, looked at only while one of its pieces was not.
-    std::optional<bool> seen;
-    for (Piece* piece : f->second.pieces) {
-      Piece& p = *piece;
-      if (p.run >= 0) followRun(p.phases[static_cast<std::size_t>(p.run)], box, moved, pressing, heroes, heroesEver_);
-      if ((p.effects & RESHAPES) && !enemy && !p.fellIn)
-        p.fellIn = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, p.box, box); });
-      if (near) {
-        p.near = true;
-        p.nearAs.insert(harm);
-        if (p.run >= 0) p.phases[static_cast<std::size_t>(p.run)].near = true;
-      }
-      if (!seen && (!p.shown || enemy)) seen = onView(*a, box, drawn(*a));
-      p.shown = p.shown || seen.value_or(false);
-      p.touched = p.touched || touched;
-      if (enemy && (seen.value_or(false) || touched)) {
-        p.group = scripts::ENEMIES;
-        p.metAs.insert(harm);
-      }
-    }
+    if (f != followed_.end() && f->second.who == Incarnation{a->ID, a->createTime}) followPieces(*a, f->second, now);
   }
   if (hit) onHit();
   if (over) {

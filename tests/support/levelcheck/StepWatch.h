@@ -7,19 +7,23 @@
 // (its per-frame listeners); a stretch that nothing names (a key or collision listener)
 // is "listen". Each piece is then followed: whether it comes onto the view in front of
 // the tiles or to where a hero is, for a piece of the Enemies group whether a hero
-// dies touching it or it comes near one, and for each run the step sets it going
-// whether it meets a hero in that run (Phase). A hero that touches an Enemies actor
-// and lives is noted too.
+// dies touching it while some of its picture shows or its picture comes near one, and
+// for each run the step sets it going whether it meets a hero in that run (Phase),
+// whether it moves at all, and how near the heroes come to it. A hero that touches an
+// Enemies actor and lives is noted too, and so is each hazard as the level stands:
+// whether it shows where a hero may meet it (StandingHazard).
 //
 // One watch at a time, made before its game (so that the script's start is seen) and
 // attached once the game stands.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,6 +36,9 @@
 
 namespace runtime {
 class Object;
+}
+namespace box2D::dynamics {
+class B2Fixture;
 }
 
 namespace levelcheck {
@@ -47,13 +54,48 @@ using PieceKey = std::pair<std::int32_t, std::int32_t>;
 
 // What decides whether an actor hits a hero it touches: its type (whose collisions
 // raise events or not), group, whether it collides, its physics and whether its body
-// has fixtures to touch with. Two actors alike in all of it hit a hero alike, whatever
-// their size or place.
+// has fixtures whose collision group meets the heroes' (HeroTouch). Two actors alike
+// in all of it hit a hero alike, whatever their size or place.
 using Harm = std::tuple<std::int32_t, std::int32_t, bool, std::int32_t, bool>;
-Harm harmOf(const Actor& a);
+// Whether an actor's fixtures are in a collision group that meets the heroes' bodies:
+// one whose fixtures meet none passes through the heroes, whatever it looks like. Asked
+// of the world's contact filter with the fixtures of the heroes that live now, and kept
+// by the fixture's and its body's groups for the moments no hero lives.
+class HeroTouch {
+ public:
+  // The heroes that live now; their fixtures serve until the next call.
+  void heroesAre(const std::vector<Actor*>& heroes);
+  bool touches(const Actor& a);
+  Harm harmOf(const Actor& a);
+
+ private:
+  std::vector<const box2D::dynamics::B2Fixture*> heroes_;
+  std::map<std::pair<std::int32_t, std::int32_t>, bool> known_;
+};
 // Whether the actor's body has a fixture: one without any (its fixtures taken away)
 // touches nothing, whatever it looks like.
 bool hasFixtures(const Actor& a);
+// The part of the actor's box (boxOf) its picture covers now: the rows and columns of
+// its frame that hold a pixel one can see (an empty box for a picture without any; the
+// whole box for an actor drawn without one).
+Box drawnBox(const Actor& a);
+// Whether the actor is drawn on the view but wholly hidden by the tiles drawn in front
+// of it: not a pixel of its picture shows past them.
+bool hiddenBehindTiles(const Actor& a);
+
+// How near the heroes that play on came to a piece: the gap between a hero's box and
+// the piece's, in which game step, and where both stood then.
+struct Nearest {
+  double gap = HUGE_VAL;
+  std::int32_t step = 0;
+  Box hero, piece;
+  void note(double g, std::int32_t at, const Box& h, const Box& p) {
+    if (g < gap) *this = {g, at, h, p};
+  }
+  void take(const Nearest& o) {
+    if (o.gap < gap) *this = o;
+  }
+};
 // Whether the two actors' bodies hold each other off now: fixtures of each, neither a
 // sensor, touch.
 bool holdOff(const Actor& a, const Actor& b);
@@ -61,12 +103,14 @@ bool holdOff(const Actor& a, const Actor& b);
 // A run of a piece the step set going (a piece the step's code moves again a while
 // after it last moved it starts another, whatever moved the piece in between), and
 // whether the piece threatened a hero in the run's time (from its start until the step
-// sets the piece going again): a hero died touching it; it came to where a hero was, or
-// a hero to where it was, within NEAR_STEPS of each other, while it was in the scene
-// with its fixtures (a hazard that just misses the hero); or a hero's body met it where
-// it was not before: the hero fell or stepped into the place the piece left, or the
-// piece pushed it or stood in its way at least MEET_DEPTH px from where it started. A
-// piece the step creates has one run, from where it was made.
+// sets the piece going again): a hero died touching it while some of its picture
+// showed; it came to where a hero was within NEAR_STEPS of it, while it was in the
+// scene with fixtures that meet the heroes' and its picture showed (a hazard that just
+// misses the hero: a hero that comes to where a hazard was is one it left behind); or a
+// hero's body met it where it was not before: the hero fell or stepped into the place
+// the piece left (it opened), or the piece pushed it or stood in its way at least
+// MEET_DEPTH px from where it started (it pushed). A piece the step creates has one
+// run, from where it was made. How near the heroes came to it in the run is noted too.
 // Code that runs again (a repeating task, a per-frame listener, a message sent again)
 // plays the runs it set going the first time again: they are the same runs. A run that
 // takes the piece back to where an earlier run of it began is its return, and one that
@@ -79,10 +123,17 @@ struct Phase {
   std::int32_t start = 0, last = 0;  // the game steps it began in and the step's code last moved it in
   Box from, to;                      // where the piece stood as the run began, and where it went
   std::int64_t cycle = 0;            // the code that runs again which set it going, if any
-  bool killed = false, near = false, met = false;
+  bool killed = false, near = false;
+  bool opened = false, pushed = false;  // a hero came into the place it left; it pushed or stopped a hero
   bool gone = false;    // wholly outside the scene at every move of the run
   bool inPlay = false;  // where it stood as the run began, a hero's body came on the route
+  Nearest nearest;
+  bool met() const { return opened || pushed; }
 };
+// The words of the verdict on a piece that neverMoves() ("set moving, but it never moves
+// in play"), which an exception of such a piece must say, and no other.
+inline constexpr const char* NEVER_MOVES = "never moves";
+
 // Game steps after the step's code last moved a piece after which a move of the step's
 // starts another run of it (a second), how deep a hero's body must meet a solid piece,
 // and how close in time a hazard and a hero must come to the same place to meet (half a
@@ -98,10 +149,18 @@ struct Piece {
   // Where it stood when the step first changed it, and in which game step.
   Box box;
   std::int32_t step = 0;
+  // Where it stood as the level began (its box once the scene stood), for one that was
+  // there then: the piece as the record names it.
+  std::optional<Box> home;
   bool shown = false;    // on the view in front of the tiles
   bool touched = false;  // where a hero was
-  bool killed = false;   // a hero died touching it
-  bool near = false;     // it came to where a hero was, or a hero to where it was (Phase)
+  bool killed = false;   // a hero died touching it while some of its picture showed
+  bool near = false;     // it came to where a hero was (Phase)
+  // Whether the step set it going (a run, or made with a speed or a glide), and whether
+  // it ever moved once it had.
+  bool setGoing = false, moved = false;
+  // How near the heroes came to it since the step first changed it.
+  Nearest nearest;
   // Whether it had a body the heroes collide with as its first run began (as it was
   // made, for one the step creates).
   bool solid = false;
@@ -119,6 +178,15 @@ struct Piece {
   // Whether the step made it (a copy of its type, as a spawner makes them).
   bool created() const { return (effects & CREATES) != 0; }
   bool seen() const { return shown || touched || killed; }
+  // Whether it came near a hero as an actor like one that killed a hero (`killers`).
+  bool nearAsKiller(const std::set<Harm>& killers) const;
+  // How near the heroes came to it where it is not met: in the runs that do not meet
+  // (their returns aside), or, for one the step does not set going, since the step
+  // first changed it.
+  Nearest nearestUnmet(const std::set<Harm>& killers) const;
+  // Set moving by the step, it never moved in play: the engine keeps its body switched
+  // off, or nothing lets it go. A verdict of its own, never met.
+  bool neverMoves() const { return setGoing && !moved; }
   // Whether it is judged by the threat it poses: a piece of the Enemies group the step
   // sets going or creates (met, in each of its runs, where a hero dies touching it, or
   // where it came near a hero as an actor like one that a hero died touching,
@@ -127,6 +195,7 @@ struct Piece {
   // hero was, a hazard (one the step only shows, hides or reshapes) as an actor like
   // one that a hero died touching.
   bool threat() const;
+  // Met as threat() says; never one that neverMoves().
   bool met(const std::set<Harm>& killers) const;
   std::string describe() const;
   std::string verdict(const std::set<Harm>& killers) const;
@@ -138,6 +207,17 @@ struct StepRecord {
   std::int32_t firstStep = -1;
   std::map<PieceKey, Piece> pieces;
   std::set<std::string> others;
+};
+
+// A hazard as the level stands: an Enemies actor there once the scene stood, where it
+// stood then, and whether it was seen where a hero may meet it: some of its picture on
+// the view in front of the tiles while it was of the Enemies group with fixtures that
+// meet the heroes'.
+struct StandingHazard {
+  std::int32_t type = 0;
+  std::string typeName;
+  Box home;
+  bool seen = false;
 };
 
 // A hero touched an Enemies actor, with its body or, for one drawn that has nothing to
@@ -188,8 +268,10 @@ class StepWatch {
 
   const std::map<std::string, StepRecord>& records() const { return records_; }
   const std::vector<Harmless>& harmless() const { return harmless_; }
-  // The Enemies actors a hero died touching, as what they were then.
+  // The Enemies actors a hero died touching while some of their picture showed, as what
+  // they were then.
   const std::set<Harm>& killers() const { return killers_; }
+  const std::vector<StandingHazard>& standing() const { return standing_; }
 
  private:
   struct State;
@@ -212,12 +294,22 @@ class StepWatch {
     // The pieces it is, in records_ (which keeps them where they are).
     std::vector<Piece*> pieces;
     Box last;  // where it was after the last game step
-    // Where it was in the last NEAR_STEPS game steps, for a piece of the Enemies group;
-    // how many of them, the latest back, it stood where it stood the step before; and
-    // where they all lie (or more: it is made tight again as the trail is looked at).
-    std::deque<Box> trail;
-    std::size_t still = 0;
-    Reach reach{};
+    double angle = 0;
+    // The last game step in which the level's code moved it: a move that is not play's
+    // but for the pieces of that code's step (movedByCode).
+    std::int32_t codeMoved = -1;
+    // For a piece of the Enemies group: for how many of the last NEAR_STEPS game steps
+    // it was in the scene with fixtures that meet the heroes'.
+    std::size_t threatening = 0;
+  };
+  // What the game step shows of the heroes: every hero's box, those of the heroes that
+  // play on (not hit), their bodies' contacts, and where the heroes that played on stood
+  // in the last NEAR_STEPS game steps.
+  struct StepScene {
+    const std::vector<Box>* heroes;
+    const std::vector<Box>* playing;
+    const std::vector<HeroContact>* contacts;
+    const Reach* heroesReach;
   };
 
   static void onRunning(const runtime::Object* object, bool starting);
@@ -231,12 +323,17 @@ class StepWatch {
   void wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task, const std::string& step);
   void record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts);
   void startRun(Piece& p, const State* before, bool starts, const Box& now);
+  void movedByCode(const std::string& step, Actor& actor);
   void opened(Phase& run, const Piece& p, const Box& now);
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
-  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach,
-                const std::vector<Box>& playing) const;
+  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach) const;
+  void followStanding();
+  void noteStanding();
+  std::optional<Box> homeOf(const Actor& a) const;
+  std::vector<Piece*>& follow(Actor& actor, const Incarnation& who);
+  void followPieces(Actor& a, Followed& f, const StepScene& now);
   void noteTouches(std::int32_t step, const std::vector<HeroContact>& contacts, const std::vector<Box>& playing,
                    const std::vector<Actor*>& live, const std::unordered_set<const Actor*>& dying);
 
@@ -270,7 +367,7 @@ class StepWatch {
     Incarnation who;
     std::uint8_t effects;
     Box box;
-    bool seen;
+    bool seen, starts;
   };
   std::vector<Pending> pending_;
   // The Enemies actors a hero touches and lives on, each from the game step it began,
@@ -281,14 +378,24 @@ class StepWatch {
     bool boxOnly = false;
   };
   std::unordered_map<const Actor*, Touch> contacts_;
-  // The Enemies actors whose fixtures touched a hero, each in the last game step it
-  // did: a hit is theirs within DEATH_DELAY steps.
-  std::unordered_map<const Actor*, std::pair<Incarnation, std::int32_t>> touching_;
+  // The Enemies actors whose fixtures touched a hero, each with the last game step it
+  // did while some of its picture showed: a hit is theirs within DEATH_DELAY steps.
+  struct Touching {
+    Incarnation who;
+    std::int32_t shown = 0;
+  };
+  std::unordered_map<const Actor*, Touching> touching_;
   std::vector<Harmless> harmless_;
   // The boxes of the heroes that play on (not hit) in the last NEAR_STEPS game steps,
   // and where all they had so far lie.
   std::deque<std::vector<Box>> heroTrail_;
   Reach heroesEver_{};
+  HeroTouch heroTouch_;
+  std::vector<Actor*> liveNow_;
+  // Each actor's box as the scene stood, by who it is.
+  std::map<std::pair<std::int32_t, double>, Box> homes_;
+  std::vector<StandingHazard> standing_;
+  std::vector<std::pair<Actor*, Incarnation>> standingActors_;
   std::set<Harm> killers_;
   std::unordered_map<const void*, bool> gotHit_;
   zorbyne::behavior::BehaviorManager::Observer chained_;
