@@ -43,9 +43,13 @@ endfunction()
 # One test binary for the .cpp files of the calling folder (not its subfolders),
 # each test registered with ctest under LABEL. A test folder sits where the code it
 # tests sits in src/, and its binary is named after it: tests/zorbyne/models/actor
-# builds test_zorbyne_models_actor.
+# builds test_zorbyne_models_actor. TIMEOUT gives a folder whose tests are long by
+# nature a longer limit (seconds, before the sanitizer factor) than the 300 of others.
 function(skv_test name label)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" expected "test_${folder}")
   string(TOLOWER "${expected}" expected)
@@ -62,7 +66,7 @@ function(skv_test name label)
   target_compile_definitions(${name} PRIVATE
     SKV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     SKV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  skv_timeout(timeout 300)
+  skv_timeout(timeout ${T_TIMEOUT})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
