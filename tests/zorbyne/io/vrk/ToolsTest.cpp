@@ -55,7 +55,11 @@ ToolRun run(const std::string& command) {
     std::ifstream in(p);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   };
-  return {status, text(out), text(err)};
+  ToolRun result{status, text(out), text(err)};
+  // Left behind, each run of the suite would add to the shared temp folder.
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return result;
 }
 
 }  // namespace
@@ -153,6 +157,7 @@ TEST(Tools, VrkdumpFailsWithAMessageOnFilesItCannotRead) {
     EXPECT_NE(d.err.find(message), std::string::npos) << d.err;
     EXPECT_NE(d.err.find(path), std::string::npos) << d.err;
     EXPECT_TRUE(d.out.empty());
+    std::remove(path.c_str());
   }
   ToolRun missing = run(std::string(VRKDUMP_PATH) + " " + dir + "no-such-file.vrk");
   EXPECT_NE(missing.status, 0);
