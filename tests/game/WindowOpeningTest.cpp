@@ -190,6 +190,47 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
   program.stop();
 }
 
+// A hand on the mouse goes on moving as the window shows: the pointer ends where the
+// hand's moves take it, none of them undone. (SDL moves it only in a window that has it,
+// and one not yet shown has not.)
+class WindowShownUnderAMovingHand : public WindowOpening {};
+
+TEST_P(WindowShownUnderAMovingHand, LeavesThePointerWhereTheHandTakesIt) {
+  const Opening& o = GetParam();
+  program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+  ScreenPoint hand{o.width / 2 + 97, o.height / 2 - 61};
+  screen().movePointer(hand);
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  // Small moves to and fro, from the start until a while after the window showed.
+  std::optional<std::chrono::steady_clock::time_point> shown;
+  std::vector<std::string> undone;
+  const auto giveUp = std::chrono::steady_clock::now() + testsupport::WindowPatience{}.toShow;
+  for (int step = 0; std::chrono::steady_clock::now() < giveUp && !program.ended(); ++step) {
+    const int dx = (step / 20) % 2 == 0 ? 1 : -1;
+    screen().nudgePointer(dx, 0);
+    hand.x += dx;
+    if (const ScreenPoint p = screen().pointer(); !same(p, hand)) {
+      undone.push_back(text(p) + " for " + text(hand) + (shown ? " after the window showed" : ""));
+      hand = p;
+    }
+    if (!shown && look()) shown = std::chrono::steady_clock::now();
+    if (shown && std::chrono::steady_clock::now() - *shown > 400ms) break;
+    std::this_thread::sleep_for(3ms);
+  }
+  ASSERT_TRUE(shown) << "no window showed: " << why();
+  std::string told;
+  for (const std::string& u : undone) told += "\n  at " + u;
+  EXPECT_TRUE(undone.empty()) << "the hand's moves were undone:" << told;
+  program.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShownUnderAMovingHand,
+                         ::testing::Values(Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
+                                           Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
+                                           Opening{"4x3Window", 1024, 768, false, false, 2},
+                                           Opening{"4x3FullScreen", 1024, 768, false, true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // 1280 x 800 and 1024 x 768 have no room for 1281 x 720; 1920 x 1080 has, frame and all.
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening,
                          ::testing::Values(Opening{"16x9Window", 1920, 1080, false, false, 3},

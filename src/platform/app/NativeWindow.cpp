@@ -187,17 +187,32 @@ bool pointerOn(Display* d, ::Window root, int& x, int& y) {
 }  // namespace
 
 PointerKept::PointerKept(SDL_Window* window) {
+  if (SDL_GetMouseFocus() != window) return;
   Display* d = nullptr;
   ::Window w = 0;
   XWindowAttributes a;
-  if (!attributesOf(window, d, w, a) || !pointerOn(d, a.root, x_, y_)) return;
+  int atX = 0, atY = 0;
+  if (!attributesOf(window, d, w, a) || !pointerOn(d, a.root, x_, y_) || !windowPlace(window, atX, atY)) return;
+  // SDL's warp goes to this place in the window, wherever the player moves meanwhile.
+  SDL_GetMouseState(&inX_, &inY_);
   display_ = d;
   root_ = a.root;
+  windowId_ = SDL_GetWindowID(window);
+  atX_ = atX;
+  atY_ = atY;
+}
+
+bool PointerKept::whereSdlPutsIt(int x, int y) const {
+  if (x == atX_ + inX_ && y == atY_ + inY_) return true;
+  // Gone once destroyed: then it stood where it stood at the start.
+  SDL_Window* window = SDL_GetWindowFromID(windowId_);
+  int atX = 0, atY = 0;
+  return window && windowPlace(window, atX, atY) && x == atX + inX_ && y == atY + inY_;
 }
 
 PointerKept::~PointerKept() {
   int x = 0, y = 0;
-  if (!display_ || !pointerOn(display_, root_, x, y) || (x == x_ && y == y_)) return;
+  if (!display_ || !pointerOn(display_, root_, x, y) || (x == x_ && y == y_) || !whereSdlPutsIt(x, y)) return;
   xlib().warpPointer(display_, None, root_, 0, 0, 0, 0, x_, y_);
   xlib().flush(display_);
 }

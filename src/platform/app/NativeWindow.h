@@ -1,7 +1,10 @@
-#pragma once
 // What the window system itself says about a window, where SDL's own record
 // can lag behind: an X server with no window manager never acts on a
 // full-screen request, yet SDL takes the new size as done.
+#pragma once
+
+#include <cstdint>
+
 struct SDL_Window;
 struct _XDisplay;
 
@@ -36,9 +39,10 @@ bool place(SDL_Window* window, int x, int y, int width, int height);
 void tellPointerPlace(SDL_Window* window);
 // SDL puts the pointer back where it last saw it in the window as it changes the
 // window's mode, shows, hides, minimizes or destroys it (a warp there, relative to where
-// the window then stands): after the window moved, or with a full-screen window just
-// made, that place is stale. While one lives, the pointer stays where the player has
-// it: where SDL moved it, it goes straight back.
+// the window then stands), and only in the window that has the pointer: after the
+// window moved, or with a full-screen window just made, that place is stale. While one
+// lives, the pointer stays where the player has it: where SDL moved it, it goes straight
+// back; where the player moved it meanwhile, it stays.
 class PointerKept {
  public:
   explicit PointerKept(SDL_Window* window);
@@ -47,9 +51,16 @@ class PointerKept {
   PointerKept& operator=(const PointerKept&) = delete;
 
  private:
+  // Whether the pointer stands where SDL's warp puts it, with the window where it stood
+  // as this began or where it stands now (it may move between).
+  bool whereSdlPutsIt(int x, int y) const;
+
   _XDisplay* display_ = nullptr;
   unsigned long root_ = 0;
+  std::uint32_t windowId_ = 0;
   int x_ = 0, y_ = 0;
+  int atX_ = 0, atY_ = 0;  // the window's inside
+  int inX_ = 0, inY_ = 0;  // SDL's pointer place in it
 };
 // Asks the window manager what frame it will put around the window, before the window
 // is shown, and waits a moment for the answer (its sides); false without a manager, or

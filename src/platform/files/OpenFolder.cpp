@@ -353,12 +353,6 @@ std::multimap<OpenFolder::Identity, long> OpenFolder::lockHolders() {
   return out;
 }
 
-std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
-  std::vector<Identity> out;
-  walkLineage(out, {});
-  return out;
-}
-
 bool OpenFolder::walkLineage(std::vector<Identity>& out,
                              const std::function<bool(const Identity&, int fd)>& added) const {
   if (fd_ < 0) return true;

@@ -69,11 +69,10 @@ class OpenFolder {
   std::optional<Identity> identity() const;
   // What stands at a path, through the links on it; none when nothing does.
   static std::optional<Identity> identityOf(const std::filesystem::path& path);
-  // This folder and every folder it lies in: those above it, up to the root, and where
-  // a folder on the way is the top of a bind mount of a folder (mount --bind), the
-  // folder it shows and those above that, as they lie in their own file system.
-  std::vector<Identity> lineage() const;
-  // Whether a folder of the lineage that is one of those asked about counts, looked at
+  // Its lineage: this folder and every folder it lies in, those above it up to the
+  // root, and where a folder on the way is the top of a bind mount of a folder (mount
+  // --bind), the folder it shows and those above that, as they lie in their own file
+  // system. Whether a folder of the lineage that is one of those asked about counts, looked at
   // as it is opened to be read (not open when it cannot be).
   using Counts = std::function<bool(const Identity& identity, const OpenFolder& folder)>;
   // The first folder of its lineage that is one of `folders` (and that counts, when

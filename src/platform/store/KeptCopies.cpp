@@ -104,6 +104,14 @@ std::optional<std::string> KeptCopies::holdingTheSame(const std::string& name, c
   return std::nullopt;
 }
 
+std::optional<std::string> KeptCopies::freeName(const std::string& base, long first) const {
+  for (long n = first; n <= kMostNumber && n < first + kNamesTried; ++n) {
+    std::string name = n == 0 ? base : base + "-" + std::to_string(n);
+    if (!folder_.statOf(name)) return name;  // a link or a folder takes a name too
+  }
+  return std::nullopt;
+}
+
 StoreFiles::KeptCopy KeptCopies::keptAs(const std::string& name, Kind kind) const {
   StoreFiles::KeptCopy kept{pathOf(name), {}};
   bool first = true;
@@ -135,15 +143,10 @@ std::optional<StoreFiles::KeptCopy> KeptCopies::setAside() const {
     }
   const std::optional<long> first = nextNumber(Kind::SetAside);
   if (!first) return std::nullopt;
-  const std::string base = name_ + kSetAside + stampNow();
-  for (long n = *first; n <= kMostNumber && n < *first + kNamesTried; ++n) {
-    const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-    if (folder_.statOf(target)) continue;  // taken, a link too
-    if (::renameat(folder_.fd(), name_.c_str(), folder_.fd(), target.c_str()) != 0) return std::nullopt;
-    if (!regular) return StoreFiles::KeptCopy{pathOf(target), {}};
-    return keptAs(target, Kind::SetAside);
-  }
-  return std::nullopt;
+  const std::optional<std::string> target = freeName(name_ + kSetAside + stampNow(), *first);
+  if (!target || ::renameat(folder_.fd(), name_.c_str(), folder_.fd(), target->c_str()) != 0) return std::nullopt;
+  if (!regular) return StoreFiles::KeptCopy{pathOf(*target), {}};
+  return keptAs(*target, Kind::SetAside);
 }
 
 std::optional<StoreFiles::KeptCopy> KeptCopies::keep(const std::string& bytes) const {
@@ -151,14 +154,10 @@ std::optional<StoreFiles::KeptCopy> KeptCopies::keep(const std::string& bytes) c
     return StoreFiles::KeptCopy{pathOf(*same), {}};
   const std::optional<long> first = nextNumber(Kind::Damaged);
   if (!first) return std::nullopt;
-  const std::string base = name_ + kDamaged + files::hashTag(bytes);
-  for (long n = *first; n <= kMostNumber && n < *first + kNamesTried; ++n) {
-    const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-    if (folder_.statOf(target)) continue;  // taken by something else
-    folder_.replace(target, bytes);
-    return keptAs(target, Kind::Damaged);
-  }
-  return std::nullopt;
+  const std::optional<std::string> target = freeName(name_ + kDamaged + files::hashTag(bytes), *first);
+  if (!target) return std::nullopt;
+  folder_.replace(*target, bytes);
+  return keptAs(*target, Kind::Damaged);
 }
 
 }  // namespace platform::store

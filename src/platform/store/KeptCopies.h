@@ -54,6 +54,9 @@ class KeptCopies {
   // The name of a copy of either kind that holds the same bytes as the file of the name
   // does, or as `bytes`, when given.
   std::optional<std::string> holdingTheSame(const std::string& name, const std::string* bytes) const;
+  // The first name of the base and its numbers from `first` on (base, base-1, ...) that
+  // nothing stands at; none within the names tried.
+  std::optional<std::string> freeName(const std::string& base, long first) const;
   // The copy of the name, with the copies of its kind removed but the first and it.
   StoreFiles::KeptCopy keptAs(const std::string& name, Kind kind) const;
   // The path of a name in the folder, as the file's is written.
