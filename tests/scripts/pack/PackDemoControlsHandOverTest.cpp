@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoDriversRestart,
                                            RestartMoment{"AsItFadesIn", fadingInAgain}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::size_t kept(ControlsDemo& d) { return scripts::pack::sizeOf(scripts::pack::listOf(d.game->gameAttribute(KEPT))); }
+std::size_t kept(ControlsDemo& d) { return packtest::keptPresses(*d.game, KEPT); }
 
 // A Down of the user's that comes right after the kept one is given back is a press of
 // its own: both move the menu.

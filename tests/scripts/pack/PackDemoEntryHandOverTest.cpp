@@ -298,6 +298,15 @@ void PrintTo(const NewGameMoment& m, std::ostream* os) { *os << m.name; }
 const zorbyne::TransitionRef& leaving(EntryDemo& d) { return d.game->engine().leave; }
 bool enteredAgain(EntryDemo& d) { return !d.game->switches().empty() && !leaving(d); }
 
+bool sceneLeft(EntryDemo& d) { return leaving(d) && leaving(d)->isComplete(); }
+
+// Up to 5 s for the scene's last step.
+void untilTheScenesLastStep(EntryDemo& d) {
+  int steps = 0;
+  for (; steps < 500 && !sceneLeft(d); ++steps) d.game->step();
+  ASSERT_LT(steps, 500) << "the scene was never left";
+}
+
 class EntryDemoNewGame : public ::testing::TestWithParam<NewGameMoment> {};
 
 // The user's keys are the user's whenever they come: a letter typed and an Enter
@@ -326,18 +335,19 @@ TEST_P(EntryDemoNewGame, ALetterAndAnEnterOfTheUsersAreKeptThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     PackEntryDemoHandOver, EntryDemoNewGame,
-    ::testing::Values(
-        NewGameMoment{"InItsWait", [](EntryDemo&) { return true; }},
-        NewGameMoment{"AsTheSceneFadesOut", [](EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }},
-        // The next frame enters the scene again: a key now comes after the
-        // scene's last step.
-        NewGameMoment{"AfterTheScenesLastStep", [](EntryDemo& d) { return leaving(d) && leaving(d)->isComplete(); }},
-        // The entry takes no keys as it fades in.
-        NewGameMoment{
-            "AsTheEntryEnteredAgainFadesIn",
-            [](EntryDemo& d) { return enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu; }},
-        NewGameMoment{"OnceTheEntryEnteredAgainIsOpen",
-                      [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
+    ::testing::Values(NewGameMoment{"InItsWait", [](EntryDemo&) { return true; }},
+                      NewGameMoment{"AsTheSceneFadesOut",
+                                    [](EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }},
+                      // The next frame enters the scene again: a key now comes after the
+                      // scene's last step.
+                      NewGameMoment{"AfterTheScenesLastStep", sceneLeft},
+                      // The entry takes no keys as it fades in.
+                      NewGameMoment{"AsTheEntryEnteredAgainFadesIn",
+                                    [](EntryDemo& d) {
+                                      return enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu;
+                                    }},
+                      NewGameMoment{"OnceTheEntryEnteredAgainIsOpen",
+                                    [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every key of the user's after the scene's last step goes to the entry entered again,
@@ -346,9 +356,7 @@ TEST(PackEntryDemoHandOver, ABackspaceAfterTheScenesLastStepErasesInTheEntryEnte
   EntryDemo d;
   untilTheDriversNewGame(d);
   d.type("qAnnx");
-  int steps = 0;
-  for (; steps < 500 && !(leaving(d) && leaving(d)->isComplete()); ++steps) d.game->step();
-  ASSERT_LT(steps, 500) << "the scene was never left";
+  untilTheScenesLastStep(d);
   d.type("\be\n");
   d.game->step(300);
   ASSERT_EQ(d.game->switches().size(), 1u);
@@ -363,16 +371,14 @@ TEST(PackEntryDemoHandOver, ABackspaceAfterTheScenesLastStepErasesInTheEntryEnte
 // Where the driver keeps the user's keys the entry cannot take yet.
 constexpr const char* KEPT = "Pack Demo Entry Presses";
 
-std::size_t kept(EntryDemo& d) { return scripts::pack::sizeOf(scripts::pack::listOf(d.game->gameAttribute(KEPT))); }
+std::size_t kept(EntryDemo& d) { return packtest::keptPresses(*d.game, KEPT); }
 
 // The user's "qAnn", typed before the driver's new game leaves the scene, and the
 // scene's last step: the keys from now on wait for the entry entered again.
-void untilTheScenesLastStep(EntryDemo& d) {
+void untilLeftAfterTheUsersName(EntryDemo& d) {
   untilTheDriversNewGame(d);
   d.type("qAnn");
-  int steps = 0;
-  for (; steps < 500 && !(leaving(d) && leaving(d)->isComplete()); ++steps) d.game->step();
-  ASSERT_LT(steps, 500) << "the scene was never left";
+  untilTheScenesLastStep(d);
 }
 
 class EntryDemoKeptOrder : public ::testing::TestWithParam<int> {};
@@ -382,7 +388,7 @@ class EntryDemoKeptOrder : public ::testing::TestWithParam<int> {};
 // after the first goes to the entry, comes after them.
 TEST_P(EntryDemoKeptOrder, ALetterAsKeptOnesAreGivenBackComesAfterThem) {
   EntryDemo d;
-  untilTheScenesLastStep(d);
+  untilLeftAfterTheUsersName(d);
   d.game->type("bcd");
   ASSERT_EQ(kept(d), 3u);
   for (int steps = 0; steps < 100 && kept(d) == 3; ++steps) d.game->step();
@@ -404,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(PackEntryDemoHandOver, EntryDemoKeptOrder, ::testing::V
 // before it, and the letters after it are the next name's.
 TEST(PackEntryDemoHandOver, LettersAfterAKeptEnterComeAfterIt) {
   EntryDemo d;
-  untilTheScenesLastStep(d);
+  untilLeftAfterTheUsersName(d);
   d.game->type("\nx");
   int steps = 0;
   for (; steps < 100 && !(enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu); ++steps)
@@ -445,9 +451,7 @@ TEST_P(EntryDemoHeldKey, AKeyHeldThroughTheChangeIsOnePress) {
   untilTheDriversNewGame(d);
   d.type("qAnn");
   if (key.downBefore) press(false);
-  int steps = 0;
-  for (; steps < 500 && !(leaving(d) && leaving(d)->isComplete()); ++steps) d.game->step();
-  ASSERT_LT(steps, 500) << "the scene was never left";
+  untilTheScenesLastStep(d);
   if (!key.downBefore) press(false);
   for (int i = 0; i < 5; ++i) press(true);
   d.game->step(100);
