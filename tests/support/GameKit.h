@@ -278,8 +278,14 @@ class Game {
   // do space, Enter ("\n") and Backspace ("\b").
   void type(std::string_view text);
   // Text (UTF-8) from the window system's text input, one event per character; it
-  // arrives only while a text entry has the text input on.
-  void typeText(std::string_view text);
+  // arrives only while a text entry has the text input on. `repeat` marks it as the
+  // window system marks the text of a held key's repeats.
+  void typeText(std::string_view text, bool repeat = false);
+  // A key by its code as the window system sends it, with no character (a key that
+  // types brings its character by text input): down, a repeat of it as it is held,
+  // and up.
+  void keyDown(std::int32_t keyCode, bool repeat = false);
+  void keyUp(std::int32_t keyCode);
 
   // ---- the running scene ----
   zorbyne::Engine& engine() { return *engine_; }

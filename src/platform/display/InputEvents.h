@@ -29,7 +29,8 @@ struct KeyboardEvent : display::Event {
 struct TextInputEvent : display::Event {
   static constexpr const char* TEXT_INPUT = "textInput";
   TextInputEvent() : Event(TEXT_INPUT, true, true) {}
-  int charCode = 0;  // the character's code point
+  int charCode = 0;     // the character's code point
+  bool repeat = false;  // the text of a key held down and repeating
 };
 
 struct MouseEvent : display::Event {

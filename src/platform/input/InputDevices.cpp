@@ -35,6 +35,9 @@ struct InputDevices::State {
   std::vector<std::unique_ptr<Joystick>> gone;
   bool left = false, right = false, middle = false;
   bool textInput = false;
+  // The window system's text carries no repeat mark of its own: it follows the key-down
+  // that typed it, so the text after a repeated key-down is that key's repeat.
+  bool keyRepeating = false;
   display::Stage* stage = nullptr;
   app::Application* source = nullptr;
   uint64_t sourceListener = 0;
@@ -305,12 +308,16 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
       k.altKey = e.key.keysym.mod & KMOD_ALT;
       k.commandKey = e.key.keysym.mod & KMOD_GUI;
       k.repeat = e.key.repeat != 0;
+      s.keyRepeating = k.repeat && e.type == SDL_KEYDOWN;
       sendKey(k);
       break;
     }
     case SDL_TEXTINPUT:
       if (!s.textInput) break;
-      for (const TextInputEvent& t : textEvents(e.text.text)) sendText(t);
+      for (TextInputEvent& t : textEvents(e.text.text)) {
+        t.repeat = s.keyRepeating;
+        sendText(t);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

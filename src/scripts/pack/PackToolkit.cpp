@@ -831,40 +831,73 @@ void pressAgain(const UserPress& press) {
   }
 }
 
+// The drivers whose kept presses hold the user's back. Never freed, so that a driver
+// destroyed late in the program's end still finds it.
+std::vector<KeptPresses*>& listeningDrivers() {
+  static auto* drivers = new std::vector<KeptPresses*>;
+  return *drivers;
+}
+
 }  // namespace
 
+KeptPresses::~KeptPresses() { std::erase(listeningDrivers(), this); }
+
 void KeptPresses::listen(SceneBase& driver, Takes takes) {
+  driver_ = &driver;
   takes_ = std::move(takes);
-  const auto on = [this, &driver](std::optional<UserPress> (*read)(const Dynamic&)) {
-    return runtime::makeFunction([this, &driver, read](const runtime::Args& a) {
-      if (const std::optional<UserPress> press = read(runtime::argAt(a, 0))) pressed(driver, *press);
+  if (std::find(listeningDrivers().begin(), listeningDrivers().end(), this) == listeningDrivers().end())
+    listeningDrivers().push_back(this);
+  zorbyne::Input::holdBack = &KeptPresses::holdBack;
+  const auto on = [this](std::optional<UserPress> (*read)(const Dynamic&)) {
+    return runtime::makeFunction([this, read](const runtime::Args& a) {
+      if (const std::optional<UserPress> press = read(runtime::argAt(a, 0))) pressed(*press);
       return Dynamic();
     });
   };
   driver.addListener(engineEvents().whenAnyKeyPressed, on(keyPressOf));
   driver.addListener(engineEvents().whenAnyGamepadPressed, on(padPressOf));
-  driver.addListener(engineEvents().whenUpdated, runtime::makeFunction([this, &driver](const runtime::Args&) {
-                       giveNext(driver);
+  driver.addListener(engineEvents().whenUpdated, runtime::makeFunction([this](const runtime::Args&) {
+                       giveNext();
                        return Dynamic();
                      }));
 }
 
+bool KeptPresses::holdBack(zorbyne::InputHooks::Listeners list, const Dynamic& told) {
+  for (KeptPresses* driver : listeningDrivers()) {
+    if (!driver->usersOwn() || sizeOf(driver->waiting()) == 0) continue;
+    const bool pad = list == zorbyne::InputHooks::Listeners::AnyGamepadPressed;
+    if (const std::optional<UserPress> press = pad ? padPressOf(told) : keyPressOf(told)) driver->keep(*press);
+    return true;
+  }
+  return false;
+}
+
 // A driver's own presses, and the ones given back, are not the user's new ones.
-void KeptPresses::pressed(const Script& driver, const UserPress& press) {
-  if (givingDepth > 0 || DriverInput::active() || !demoHandedOver() || !behaviorEnabled(driver) || takes_(press))
-    return;
-  ArrayRef kept = listOf(Script::getGameAttribute(attribute_));
+bool KeptPresses::usersOwn() const {
+  return givingDepth == 0 && !DriverInput::active() && demoHandedOver() && driver_ && behaviorEnabled(*driver_);
+}
+
+ArrayRef KeptPresses::waiting() const { return listOf(Script::getGameAttribute(attribute_)); }
+
+void KeptPresses::keep(const UserPress& press) {
+  ArrayRef kept = waiting();
   if (!kept) kept = newList();
   kept->push_back(pressValue(press));
   setUnsavedAttribute(attribute_, Dynamic(kept));
 }
 
+// A press that the scene cannot take now is kept. (One that comes while kept ones wait
+// the input has held back, and no listener hears of it.)
+void KeptPresses::pressed(const UserPress& press) {
+  if (usersOwn() && !takes_(press)) keep(press);
+}
+
 // Inside the step, once its keys have been read: the scene's key listeners take the
 // press at once, and a press of the user's that comes before the next step is read by
 // that step on its own, never as one with the press given back.
-void KeptPresses::giveNext(const Script& driver) {
-  if (!behaviorEnabled(driver)) return;
-  const ArrayRef kept = listOf(Script::getGameAttribute(attribute_));
+void KeptPresses::giveNext() {
+  if (!driver_ || !behaviorEnabled(*driver_)) return;
+  const ArrayRef kept = waiting();
   if (sizeOf(kept) == 0) return;
   const UserPress next = pressOf(kept->front());
   if (!takes_(next)) return;

@@ -99,6 +99,7 @@
 #include "runtime/Dynamic.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Support.h"
+#include "zorbyne/input/InputHooks.h"
 
 namespace zorbyne {
 class Engine;
@@ -597,25 +598,40 @@ struct UserPress {
 // attribute of that name, not saved), and gives them back once the scene takes them,
 // one a step, each pressed again as it was: a key tapped (pressed anew and left down
 // where the user still holds it), the character typed, the pad input pressed and let go.
-// The scene takes each as it would have a moment later. A press that the scene takes as
-// it comes goes to it at once, also while kept ones wait; the window system's repeats
-// of a held key are not kept.
+// The scene takes each as it would have a moment later. While kept presses wait, every
+// press of the user's joins them at the end, also one the scene would take: the engine's
+// input holds it back (its key or pad input down, unpressed, and no listener told), so
+// that the scene gets the presses in the order they came. A press that the scene takes
+// as it comes, with none waiting, goes to it at once. The window system's repeats of a
+// held key, its key-downs and the text they type, are not kept: a key held through a
+// fade is given back as one press, its character typed once.
 class KeptPresses {
  public:
   // Whether the scene takes that press now.
   using Takes = std::function<bool(const UserPress&)>;
 
   explicit KeptPresses(std::string attribute) : attribute_(std::move(attribute)) {}
-  // From the driver's init: listens to the user's keys, text and pad inputs, and gives
-  // back a kept press at each step.
+  ~KeptPresses();
+  KeptPresses(const KeptPresses&) = delete;
+  KeptPresses& operator=(const KeptPresses&) = delete;
+  // From the driver's init: listens to the user's keys, text and pad inputs, holds back
+  // those that come while kept ones wait, and gives back a kept press at each step.
   void listen(SceneBase& driver, Takes takes);
 
  private:
-  void pressed(const Script& driver, const UserPress& press);
-  void giveNext(const Script& driver);
+  // The engine input's hold on a press (zorbyne::Input::holdBack): held back, and kept
+  // unless it is a repeat, where a listening driver has kept presses waiting.
+  static bool holdBack(zorbyne::InputHooks::Listeners list, const Dynamic& told);
+  // A press of the user's own, after the hand-over, while the driver runs.
+  bool usersOwn() const;
+  ArrayRef waiting() const;
+  void keep(const UserPress& press);
+  void pressed(const UserPress& press);
+  void giveNext();
 
   std::string attribute_;
   Takes takes_;
+  const Script* driver_ = nullptr;
 };
 
 // Game attributes as a driver found them before its first step, put back at the

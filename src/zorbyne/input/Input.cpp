@@ -159,6 +159,16 @@ void Input::controlReleased(const ControlRef& control) {
   if (keyPollOccurred()) callKeyStateListeners(*control, false, true);
 }
 
+void Input::controlHeldBack(const ControlRef& control, double pressure) {
+  if (!control || control->down) return;
+  control->down = true;
+  control->pressure = pressure;
+}
+
+bool Input::heldBack(InputHooks::Listeners list, const runtime::Dynamic& told) {
+  return holdBack && holdBack(list, told);
+}
+
 void Input::controlsPressed(const std::vector<ControlRef>* controls, double pressure) {
   if (!controls) return;
   for (std::size_t i = 0; i < controls->size(); ++i) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/input/Control.h"
+#include "zorbyne/input/InputHooks.h"
 #include "zorbyne/input/InputMethod.h"
 #include "zorbyne/input/JoystickState.h"
 
@@ -159,6 +161,8 @@ class Input {
   SKV_STATIC(controlPressed);
   static void controlReleased(const ControlRef& control);
   SKV_STATIC(controlReleased);
+  // Down without a press: the control of a press held back (holdBack).
+  static void controlHeldBack(const ControlRef& control, double pressure);
   static void controlsPressed(const std::vector<ControlRef>* controls, double pressure);
   static void controlsReleased(const std::vector<ControlRef>* controls);
   static void controlStateUpdated(const ControlRef& control);
@@ -175,6 +179,14 @@ class Input {
   SKV_STATIC(enable);
   static void enableJoystick() {}
   SKV_STATIC(enableJoystick);
+  // Asked of each press as it comes (a key, a character of text input, a pad input),
+  // with the list that hears of it and what that list is told: true holds the press back
+  // for now. A key or pad input held back is down but not pressed, and no listener hears
+  // of it; a character is dropped. Its release, and the press made again later by
+  // whoever held it back, are heard as any others.
+  using HoldBack = std::function<bool(InputHooks::Listeners, const runtime::Dynamic&)>;
+  static inline HoldBack holdBack;
+  static bool heldBack(InputHooks::Listeners list, const runtime::Dynamic& told);
   static void onKeyDown(const platform::KeyboardEvent& e);
   static void onKeyUp(const platform::KeyboardEvent& e);
   // A character of the window system's text input, handed to the any-key listeners

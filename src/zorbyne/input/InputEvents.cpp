@@ -178,6 +178,8 @@ void Input::enable() {
 void Input::onKeyDown(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
+  const runtime::Dynamic told(InputKeyboardEvent::from(e));
+  const bool back = heldBack(Listeners::AnyKeyPressed, told);
   const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
   if (!held && code >= 0) {
     if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
@@ -185,11 +187,12 @@ void Input::onKeyDown(const KeyboardEvent& e) {
     if (auto list = _keyInput.controlsFor(code))
       for (std::size_t i = 0; i < list->size(); ++i) {
         ControlRef c = (*list)[i];
-        controlPressed(c, 1);
+        if (back) controlHeldBack(c, 1);
+        else controlPressed(c, 1);
       }
   }
-  if (event::Event* l = engineList(Listeners::AnyKeyPressed))
-    callList(l, {runtime::Dynamic(InputKeyboardEvent::from(e))}, "onKeyDown");
+  if (back) return;
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {told}, "onKeyDown");
 }
 
 void Input::onKeyUp(const KeyboardEvent& e) {
@@ -217,7 +220,10 @@ void Input::onTextInput(const platform::TextInputEvent& e) {
   auto k = std::make_shared<InputKeyboardEvent>();
   k->type = e.type;
   k->charCode = e.charCode;
-  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
+  k->repeat = e.repeat;
+  const runtime::Dynamic told(k);
+  if (heldBack(Listeners::AnyKeyPressed, told)) return;
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {told}, "onTextInput");
 }
 
 void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
@@ -403,6 +409,7 @@ void Input::resetStatics() {
   _controlMap = {};
   _controlsToReset = {};
   _configControls.clear();
+  holdBack = nullptr;
 }
 
 }  // namespace zorbyne

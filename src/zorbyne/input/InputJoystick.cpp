@@ -193,13 +193,17 @@ void Input::onJoyHatMove(JoystickState& state, std::int32_t, platform::JoystickH
 }
 
 void Input::joyPress(const std::string& id, double pressure) {
+  const runtime::Dynamic told(id);
+  const bool back = heldBack(InputHooks::Listeners::AnyGamepadPressed, told);
   if (auto list = _joyInput.controlsFor(id))
     for (std::size_t i = 0; i < list->size(); ++i) {
       ControlRef c = (*list)[i];
-      controlPressed(c, pressure);
+      if (back) controlHeldBack(c, pressure);
+      else controlPressed(c, pressure);
     }
+  if (back) return;
   if (event::Event* l = InputHooks::list(InputHooks::Listeners::AnyGamepadPressed))
-    InputHooks::fire(l, {id}, "joyPress");
+    InputHooks::fire(l, {told}, "joyPress");
 }
 
 void Input::joyRelease(const std::string& id) {

@@ -198,6 +198,32 @@ TEST_F(InputTest, TextInputBringsCharactersAndTakesThemFromTheKeys) {
   EXPECT_EQ(keys[2].charCode, 8);
 }
 
+// SDL's text carries no repeat mark: the text that follows a repeated key-down is
+// that held key's repeat, the text after a fresh key-down or after a key-up is not.
+TEST_F(InputTest, TheTextOfAHeldKeysRepeatIsARepeat) {
+  std::vector<bool> repeats;
+  const uint64_t textId = InputDevices::onText.add([&](const TextInputEvent& e) { repeats.push_back(e.repeat); });
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "a");
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.keysym.sym = SDLK_a;
+  down.key.keysym.scancode = SDL_SCANCODE_A;
+  SDL_Event repeat = down;
+  repeat.key.repeat = 1;
+  SDL_Event up = down;
+  up.type = SDL_KEYUP;
+
+  InputDevices::setTextInput(true);
+  for (const SDL_Event* e : {&down, &text, &repeat, &text, &repeat, &text, &up, &text, &repeat, &text, &down, &text})
+    InputDevices::handleSDLEvent(*e);
+  InputDevices::setTextInput(false);
+  InputDevices::onText.remove(textId);
+
+  EXPECT_EQ(repeats, (std::vector<bool>{false, true, true, false, true, false}));
+}
+
 // The stage takes the window's size: a window pixel is a stage unit.
 TEST_F(InputTest, MouseButtonsWheelAndLeavingInStageCoordinates) {
   SDL_Event e{};

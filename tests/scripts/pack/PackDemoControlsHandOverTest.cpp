@@ -11,9 +11,7 @@
 #include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/display/InputEvents.h"
 #include "platform/files/OpenFolder.h"
-#include "platform/input/InputDevices.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
@@ -330,6 +328,8 @@ INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoDriversRestart,
                                            RestartMoment{"AsItFadesIn", fadingInAgain}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::size_t kept(ControlsDemo& d) { return packtest::keptPresses(*d.game, KEPT); }
+
 // A Down of the user's that comes right after the kept one is given back is a press of
 // its own: both move the menu.
 TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo) {
@@ -337,16 +337,45 @@ TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo
   takeOverInTheDriversList(d);
   ASSERT_TRUE(until(d, {"fading out", fadingOut}));
   handTap(d, "Nav_Down");
-  const auto kept = [&d] { return scripts::pack::sizeOf(scripts::pack::listOf(d.game->gameAttribute(KEPT))); };
   // The "q" that took over and the Down wait for the menu entered again.
-  ASSERT_EQ(kept(), 2u);
-  for (int steps = 0; steps < 150 && kept() > 0; ++steps) d.game->step();
-  ASSERT_EQ(kept(), 0u) << "the kept presses were not given back";
+  ASSERT_EQ(kept(d), 2u);
+  for (int steps = 0; steps < 150 && kept(d) > 0; ++steps) d.game->step();
+  ASSERT_EQ(kept(d), 0u) << "the kept presses were not given back";
   handTap(d, "Nav_Down");
   d.game->step(30);
   EXPECT_EQ(d.menu()._CurrentOption, 2) << "one Down of two";
   gamekit::expectCleanLog(*d.game);
 }
+
+class ControlsDemoKeptOrder : public ::testing::TestWithParam<int> {};
+
+// Down, Down pressed as the scene is entered again wait for the menu entered again,
+// which takes them one a step; an Enter pressed while they are given back, that many
+// steps after the first kept press goes to the menu, comes after them: it chooses
+// Default, the third option, where the two Downs leave the menu, not Set All or Set
+// Control, which would take the Downs still to come as new keys.
+TEST_P(ControlsDemoKeptOrder, AnEnterAsKeptDownsAreGivenBackComesAfterThem) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, {"fading out", fadingOut}));
+  handTap(d, "Nav_Down");
+  d.game->step(2);
+  handTap(d, "Nav_Down");
+  ASSERT_EQ(kept(d), 3u) << "the q that took over, Down and Down";
+  for (int steps = 0; steps < 150 && kept(d) == 3; ++steps) d.game->step();
+  ASSERT_EQ(kept(d), 2u) << "the menu entered again takes no kept press";
+  d.game->step(GetParam());
+  handTap(d, "Nav_Select");
+  d.game->step(150);
+  EXPECT_EQ(d.menu()._CurrentOption, 2);
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption") << "the Enter chose before the Downs";
+  EXPECT_FALSE(d.menu()._SettingAll) << "the Enter chose Set All";
+  EXPECT_EQ(kept(d), 0u);
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoKeptOrder, ::testing::Values(0, 1),
+                         [](const auto& info) { return "StepsAfter" + std::to_string(info.param); });
 
 // A Down held from the fade on, which the window system repeats, moves the menu entered
 // again once, as a held Down moves it, and stays down until the user lets go.
@@ -355,22 +384,15 @@ TEST(PackControlsDemoHandOver, ADownHeldThroughTheFadeMovesTheMenuOnce) {
   takeOverInTheDriversList(d);
   ASSERT_TRUE(until(d, {"fading out", fadingOut}));
   const std::int32_t down = zorbyne::Input::getKeys("Nav_Down")->front();
-  const auto key = [down](const char* type, bool repeat) {
-    platform::KeyboardEvent e(type);
-    e.keyCode = down;
-    e.repeat = repeat;
-    platform::InputDevices::inject(e);
-    platform::InputDevices::pump();
-  };
-  key(platform::KeyboardEvent::KEY_DOWN, false);
+  d.game->keyDown(down);
   for (int i = 0; i < 20; ++i) {
     d.game->step(4);
-    key(platform::KeyboardEvent::KEY_DOWN, true);
+    d.game->keyDown(down, true);
   }
   ASSERT_TRUE(until(d, {"in", inAgain}));
   d.game->step(20);
   EXPECT_TRUE(zorbyne::Input::check("Nav_Down")) << "the user's Down was let go";
-  key(platform::KeyboardEvent::KEY_UP, false);
+  d.game->keyUp(down);
   d.game->step(20);
   EXPECT_FALSE(zorbyne::Input::check("Nav_Down"));
   EXPECT_EQ(d.menu()._CurrentOption, 1);

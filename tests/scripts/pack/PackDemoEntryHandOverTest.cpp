@@ -5,6 +5,8 @@
 // player's data folder.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -296,6 +298,15 @@ void PrintTo(const NewGameMoment& m, std::ostream* os) { *os << m.name; }
 const zorbyne::TransitionRef& leaving(EntryDemo& d) { return d.game->engine().leave; }
 bool enteredAgain(EntryDemo& d) { return !d.game->switches().empty() && !leaving(d); }
 
+bool sceneLeft(EntryDemo& d) { return leaving(d) && leaving(d)->isComplete(); }
+
+// Up to 5 s for the scene's last step.
+void untilTheScenesLastStep(EntryDemo& d) {
+  int steps = 0;
+  for (; steps < 500 && !sceneLeft(d); ++steps) d.game->step();
+  ASSERT_LT(steps, 500) << "the scene was never left";
+}
+
 class EntryDemoNewGame : public ::testing::TestWithParam<NewGameMoment> {};
 
 // The user's keys are the user's whenever they come: a letter typed and an Enter
@@ -324,18 +335,19 @@ TEST_P(EntryDemoNewGame, ALetterAndAnEnterOfTheUsersAreKeptThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     PackEntryDemoHandOver, EntryDemoNewGame,
-    ::testing::Values(
-        NewGameMoment{"InItsWait", [](EntryDemo&) { return true; }},
-        NewGameMoment{"AsTheSceneFadesOut", [](EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }},
-        // The next frame enters the scene again: a key now comes after the
-        // scene's last step.
-        NewGameMoment{"AfterTheScenesLastStep", [](EntryDemo& d) { return leaving(d) && leaving(d)->isComplete(); }},
-        // The entry takes no keys as it fades in.
-        NewGameMoment{
-            "AsTheEntryEnteredAgainFadesIn",
-            [](EntryDemo& d) { return enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu; }},
-        NewGameMoment{"OnceTheEntryEnteredAgainIsOpen",
-                      [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
+    ::testing::Values(NewGameMoment{"InItsWait", [](EntryDemo&) { return true; }},
+                      NewGameMoment{"AsTheSceneFadesOut",
+                                    [](EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }},
+                      // The next frame enters the scene again: a key now comes after the
+                      // scene's last step.
+                      NewGameMoment{"AfterTheScenesLastStep", sceneLeft},
+                      // The entry takes no keys as it fades in.
+                      NewGameMoment{"AsTheEntryEnteredAgainFadesIn",
+                                    [](EntryDemo& d) {
+                                      return enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu;
+                                    }},
+                      NewGameMoment{"OnceTheEntryEnteredAgainIsOpen",
+                                    [](EntryDemo& d) { return enteredAgain(d) && shown(d.menu()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every key of the user's after the scene's last step goes to the entry entered again,
@@ -344,9 +356,7 @@ TEST(PackEntryDemoHandOver, ABackspaceAfterTheScenesLastStepErasesInTheEntryEnte
   EntryDemo d;
   untilTheDriversNewGame(d);
   d.type("qAnnx");
-  int steps = 0;
-  for (; steps < 500 && !(leaving(d) && leaving(d)->isComplete()); ++steps) d.game->step();
-  ASSERT_LT(steps, 500) << "the scene was never left";
+  untilTheScenesLastStep(d);
   d.type("\be\n");
   d.game->step(300);
   ASSERT_EQ(d.game->switches().size(), 1u);
@@ -355,6 +365,108 @@ TEST(PackEntryDemoHandOver, ABackspaceAfterTheScenesLastStepErasesInTheEntryEnte
   EXPECT_EQ(d.typed(), "");
   gamekit::expectCleanLog(*d.game);
 }
+
+// ---- the order of the kept keys, and held keys ----
+
+// Where the driver keeps the user's keys the entry cannot take yet.
+constexpr const char* KEPT = "Pack Demo Entry Presses";
+
+std::size_t kept(EntryDemo& d) { return packtest::keptPresses(*d.game, KEPT); }
+
+// The user's "qAnn", typed before the driver's new game leaves the scene, and the
+// scene's last step: the keys from now on wait for the entry entered again.
+void untilLeftAfterTheUsersName(EntryDemo& d) {
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  untilTheScenesLastStep(d);
+}
+
+class EntryDemoKeptOrder : public ::testing::TestWithParam<int> {};
+
+// Letters typed after the scene's last step wait for the entry entered again, which
+// takes them one a step; a letter typed while they are given back, that many steps
+// after the first goes to the entry, comes after them.
+TEST_P(EntryDemoKeptOrder, ALetterAsKeptOnesAreGivenBackComesAfterThem) {
+  EntryDemo d;
+  untilLeftAfterTheUsersName(d);
+  d.game->type("bcd");
+  ASSERT_EQ(kept(d), 3u);
+  for (int steps = 0; steps < 100 && kept(d) == 3; ++steps) d.game->step();
+  ASSERT_EQ(kept(d), 2u) << "the entry entered again takes no kept key";
+  d.game->step(GetParam());
+  d.game->type("e");
+  d.game->step(100);
+  EXPECT_EQ(d.typed(), "qAnnbcde");
+  EXPECT_EQ(kept(d), 0u);
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackEntryDemoHandOver, EntryDemoKeptOrder, ::testing::Values(0, 1),
+                         [](const auto& info) { return "StepsAfter" + std::to_string(info.param); });
+
+// An Enter after the scene's last step waits until the entry entered again takes keys,
+// once it has faded in; the letters after it wait behind it, also one typed as the
+// entry fades in, which the entry would type at once: the Enter confirms the name typed
+// before it, and the letters after it are the next name's.
+TEST(PackEntryDemoHandOver, LettersAfterAKeptEnterComeAfterIt) {
+  EntryDemo d;
+  untilLeftAfterTheUsersName(d);
+  d.game->type("\nx");
+  int steps = 0;
+  for (; steps < 100 && !(enteredAgain(d) && d.menu()._TextInputActive && d.menu()._StoppedMenu); ++steps)
+    d.game->step();
+  ASSERT_LT(steps, 100) << "the entry entered again never faded in";
+  d.game->type("y");
+  d.game->step(300);
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnn");
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "xy");
+  gamekit::expectCleanLog(*d.game);
+}
+
+// A key held down, which the window system repeats: its key-downs, and for a letter
+// the text each brings.
+struct HeldKey {
+  const char* name;
+  std::int32_t keyCode;
+  const char* text;  // what the key types by text input ("" for none)
+  bool downBefore;   // pressed before the scene's last step, and held after it
+  const char* typed;
+};
+
+void PrintTo(const HeldKey& k, std::ostream* os) { *os << k.name; }
+
+class EntryDemoHeldKey : public ::testing::TestWithParam<HeldKey> {};
+
+// A key held through the scene's change, with repeats after the scene's last step,
+// gives the entry entered again one press of its own, and none of its repeats: a letter
+// types once, as a Backspace erases once.
+TEST_P(EntryDemoHeldKey, AKeyHeldThroughTheChangeIsOnePress) {
+  const HeldKey& key = GetParam();
+  EntryDemo d;
+  const auto press = [&](bool repeat) {
+    d.game->keyDown(key.keyCode, repeat);
+    if (*key.text) d.game->typeText(key.text, repeat);
+  };
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  if (key.downBefore) press(false);
+  untilTheScenesLastStep(d);
+  if (!key.downBefore) press(false);
+  for (int i = 0; i < 5; ++i) press(true);
+  d.game->step(100);
+  d.game->keyUp(key.keyCode);
+  d.game->step(10);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), key.typed);
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackEntryDemoHandOver, EntryDemoHeldKey,
+                         ::testing::Values(HeldKey{"ALetter", 'X', "x", false, "qAnnx"},
+                                           HeldKey{"ALetterHeldFromBefore", 'X', "x", true, "qAnnx"},
+                                           HeldKey{"ABackspace", 8, "", false, "qAn"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the coins ----
 

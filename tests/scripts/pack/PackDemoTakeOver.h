@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -82,6 +83,13 @@ struct DemoRun {
     expectSameFiles(before, dataFolderFiles(), after);
   }
 };
+
+// How many of the user's presses a driver keeps in that game attribute, still to be
+// given back to the scene.
+inline std::size_t keptPresses(const gamekit::Game& game, const char* attribute) {
+  const runtime::Dynamic kept = game.gameAttribute(attribute);
+  return kept.isArray() ? kept.getArray()->size() : 0;
+}
 
 // What the items demo's player holds: the amount of an item in its bag over all its
 // stacks, the item in its weapon slot ("-" for none), and its money.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <utility>
 
 #include "EngineStatics.h"
 #include "app/ApplicationMain.h"
@@ -273,10 +274,8 @@ void Game::step(std::int32_t n) {
 void Game::key(const std::string& control, bool down) {
   auto keys = Input::getKeys(control);
   if (!keys || keys->empty()) throw std::runtime_error("game kit: no key is bound to the control " + control);
-  platform::KeyboardEvent k(down ? "keyDown" : "keyUp");
-  k.keyCode = keys->front();
-  platform::InputDevices::inject(k);
-  platform::InputDevices::pump();
+  if (down) keyDown(keys->front());
+  else keyUp(keys->front());
 }
 
 void Game::press(const std::string& control) { key(control, true); }
@@ -411,8 +410,26 @@ void Game::type(std::string_view text) {
   }
 }
 
-void Game::typeText(std::string_view text) {
-  platform::InputDevices::injectText(text);
+void Game::typeText(std::string_view text, bool repeat) {
+  for (platform::TextInputEvent& t : platform::InputDevices::textEvents(text)) {
+    t.repeat = repeat;
+    platform::InputDevices::inject(std::move(t));
+  }
+  platform::InputDevices::pump();
+}
+
+void Game::keyDown(std::int32_t keyCode, bool repeat) {
+  platform::KeyboardEvent k(platform::KeyboardEvent::KEY_DOWN);
+  k.keyCode = keyCode;
+  k.repeat = repeat;
+  platform::InputDevices::inject(k);
+  platform::InputDevices::pump();
+}
+
+void Game::keyUp(std::int32_t keyCode) {
+  platform::KeyboardEvent k(platform::KeyboardEvent::KEY_UP);
+  k.keyCode = keyCode;
+  platform::InputDevices::inject(k);
   platform::InputDevices::pump();
 }
 

@@ -213,6 +213,49 @@ TEST_F(EngineInput, GamepadListenersHearHatChangesInOrder) {
   EXPECT_EQ(ev, (std::vector<std::string>{"released 4", "released right hat"}));
 }
 
+// A press held back is down but not pressed: neither the step's poll nor a listener
+// hears of it, and a character typed is dropped. Its release is heard, and the press
+// made again later is a press as any other.
+TEST_F(EngineInput, APressHeldBackIsDownButNeitherPressedNorHeard) {
+  engine->whenKeyPressedEvents->getOrCreateEvent("P1jump")->add(recorder("P1jump"));
+  engine->whenAnyKeyPressed->add(recorder("any"));
+  engine->whenAnyKeyReleased->add(recorder("up"));
+  engine->whenAnyGamepadPressed->add(recorder("pad"));
+  watchPressed("P1jump");
+  std::vector<std::string> asked;
+  Input::holdBack = [&asked](zorbyne::InputHooks::Listeners list, const runtime::Dynamic& told) {
+    if (list == zorbyne::InputHooks::Listeners::AnyGamepadPressed) asked.push_back("pad " + runtime::toText(told));
+    else if (auto* k = dynamic_cast<zorbyne::InputKeyboardEvent*>(told.getObject()))
+      asked.push_back(k->type + " " + std::to_string(k->keyCode) + " " + std::to_string(k->charCode));
+    return true;
+  };
+  Input::mapJoystickButton("4", "Nav_Select");
+  JoystickEvent connect(JoystickEvent::Kind::Connect);
+  connect.name = "Pad";
+  connect.numButtons = 8;
+  InputDevices::inject(connect);
+  JoystickEvent button(JoystickEvent::Kind::ButtonDown);
+  button.index = 4;
+  InputDevices::setTextInput(true);
+  key("keyDown", 38);
+  InputDevices::injectText("a");
+  InputDevices::inject(button);
+  InputDevices::pump();
+  InputDevices::setTextInput(false);
+  EXPECT_TRUE(Input::check("Nav_Select") && !Input::pressed("Nav_Select"));
+  frame(15);
+  EXPECT_EQ(asked, (std::vector<std::string>{"keyDown 38 0", "textInput 0 97", "pad 4"}));
+  EXPECT_EQ(ev, std::vector<std::string>{"step - down"});
+  EXPECT_TRUE(Input::_key[38]);
+  Input::holdBack = nullptr;
+  ev.clear();
+  key("keyUp", 38);
+  key("keyDown", 38);
+  InputDevices::pump();
+  frame(10);
+  EXPECT_EQ(ev, (std::vector<std::string>{"up key38", "any key38", "P1jump true true", "step pressed down"}));
+}
+
 TEST_F(EngineInput, ASwipeOnTheWindowRaisesTheFlagForTheStepAfterTheNext) {
   engine->whenSwiped->add(recorder("swiped"));
   engine->whenUpdated->add(runtime::makeFunction([this](const runtime::Args&) {

@@ -9,7 +9,8 @@
 // whose own bindings the menu saves on leaving. The user's presses from the hand-over
 // on that the menu cannot take (the one that took the demo over, those of the fade as
 // the scene is entered again, and those of any later wait of the menu's, as the user's
-// leaving enters it again) are kept and go to the menu, in order, once it takes them.
+// leaving enters it again) are kept and go to the menu, in order, once it takes them,
+// and those that come while kept ones wait go after them.
 #pragma once
 
 #include <string>

@@ -11,7 +11,8 @@
 // user's presses that the entry cannot take (a confirm as it fades in or out, any key
 // after the scene's last step as the driver's New Game enters it again, or before the
 // entry entered again is the user's) are kept and go to it, in order, once it takes
-// them: the letters typed then go with the others.
+// them: the letters typed then go with the others, and the keys typed while kept ones
+// wait go after them.
 #pragma once
 
 #include <string>
