@@ -551,6 +551,7 @@ TEST_F(SharedDataFolder, AGameStartedOnAFolderAboveAnothersLeavesTheSaveItMakes)
   EXPECT_EQ(endOf(saving), 0);
   EXPECT_EQ(saving.errors(), "");
   EXPECT_EQ(deathsIn(innerSave), "8");
+  EXPECT_NE(fileText(innerSave).find("\"t3999\": \"" + std::string(1000, 'v') + "\""), std::string::npos);
   EXPECT_EQ(fileText(underWay), "part of a save");
 
   writer.end();
