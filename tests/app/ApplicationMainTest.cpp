@@ -388,8 +388,8 @@ TEST_F(StartUp, ConfigureTracingSilencesEverything) {
 TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto shot = std::filesystem::temp_directory_path() / "skarnveil-app-test.png";
-  std::filesystem::remove(shot);
+  const testsupport::TempFolder folder;
+  const auto shot = folder.path / "shot.png";
   ApplicationMain::options.frames = 5;
   ApplicationMain::options.screenshot = shot.string();
   ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { FAIL() << t; };
@@ -407,7 +407,6 @@ TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->width(), 1281);
   EXPECT_EQ(png->height(), 720);
-  std::filesystem::remove(shot);
 }
 
 // Headless: each frame stands for 1000 / 65 ms on a clock that starts at 0 and

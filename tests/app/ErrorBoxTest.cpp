@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -17,7 +18,6 @@
 namespace {
 
 using testsupport::childrenOf;
-using testsupport::runs;
 using testsupport::waitUntil;
 
 // Asked once: SDL's video is set up and let go again in this process.
@@ -47,20 +47,11 @@ TEST_P(ErrorBox, EndsWithTheProgram) {
   testsupport::TempFolder folder;
   testsupport::GameProcess program;
   ASSERT_TRUE(startOnAMissingScene(program, folder));
-  // The box's process, and the one SDL forks from it to draw the box.
-  pid_t box = 0, forked = 0;
+  testsupport::BoxProcesses box;
   bool ended = false;
   const bool shown = waitUntil([&] {
     if (program.ended()) return ended = true;
-    for (pid_t child : childrenOf(program.pid())) {
-      const auto drawing = childrenOf(child);
-      if (!drawing.empty()) {
-        box = child;
-        forked = drawing.front();
-        return true;
-      }
-    }
-    return false;
+    return static_cast<bool>(box = testsupport::boxProcessesOf(program.pid()));
   });
   if (!shown || ended) {
     if (!ended) {
@@ -73,9 +64,8 @@ TEST_P(ErrorBox, EndsWithTheProgram) {
   ASSERT_EQ(kill(program.pid(), GetParam()), 0);
   ASSERT_TRUE(program.waitForEnd());
   EXPECT_TRUE(program.how().starts_with("signal ")) << program.how();
-  EXPECT_TRUE(waitUntil([&] { return !runs(box) && !runs(forked); }))
-      << "the box's processes " << box << " and " << forked << " outlived the program";
-  if (runs(box) || runs(forked)) kill(-box, SIGKILL);
+  EXPECT_TRUE(testsupport::goneWithin(box, std::chrono::seconds(60)))
+      << "the box's processes " << box.box << " and " << box.drawing << " outlived the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ErrorBox, ::testing::Values(SIGTERM, SIGKILL),

@@ -3,14 +3,20 @@
 // as values put right are, its last value kept, and the copies kept of damaged saves
 // stay few whatever stands at the save's name or the clock said. A save that cannot be
 // written (a bound on the size of files) is told and the game plays on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/FileText.h"
@@ -23,6 +29,27 @@ namespace fs = std::filesystem;
 
 using testsupport::fileText;
 using ProgramRun = testsupport::GameRun;
+
+// What the game writes to the pipe, read until the game has ended and the pipe is
+// empty, within the deadline of a hang.
+std::string readToItsEnd(int pipe, testsupport::GameProcess& game) {
+  std::string out;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{pipe, POLLIN, 0};
+    ::poll(&p, 1, 100);
+    char bytes[4096];
+    const ssize_t n = ::read(pipe, bytes, sizeof bytes);
+    if (n > 0) {
+      out.append(bytes, static_cast<std::size_t>(n));
+      continue;
+    }
+    // No writer: not yet, or no more.
+    if (n == 0 && game.ended()) break;
+    if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return out;
+}
 
 class SavedProgress : public ::testing::Test {
  protected:
@@ -248,22 +275,31 @@ TEST_F(SavedProgress, ASaveBeyondTheFileSizeBoundIsToldAsNotSaved) {
       "Deaths_Total": 7}})";
   std::ofstream(save) << before;
   const fs::path shot = folder.path / "shot.png";
-  const ProgramRun r = testsupport::GameProcess::runToEnd(
-      {.arguments = {"--headless", "--frames", "1200", "--scene", "132", "--screenshot", shot.string()},
-       .data = data,
-       .errors = folder.path / "said.txt",
-       .fileSizeLimit = 1024});
-  EXPECT_EQ(r.exitCode, 1) << r.said;
+  // The bound holds for every file the game writes, and would cut its standard error
+  // too, were that a file: it goes through a pipe, which the test reads as it comes.
+  const fs::path said = folder.path / "said";
+  ASSERT_EQ(::mkfifo(said.c_str(), 0600), 0);
+  const int reading = ::open(said.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reading, 0);
+  const std::shared_ptr<void> closing(nullptr, [reading](void*) { ::close(reading); });
+  testsupport::GameProcess game;
+  ASSERT_TRUE(
+      game.start({.arguments = {"--headless", "--frames", "1200", "--scene", "132", "--screenshot", shot.string()},
+                  .data = data,
+                  .errors = said,
+                  .fileSizeLimit = 1024}));
+  const std::string told = readToItsEnd(reading, game);
+  EXPECT_EQ(game.how(), "exit 1") << told;
   const std::string tooLarge = "cannot write a temporary file beside " + save.string() + ": File too large";
   EXPECT_EQ(
-      r.said.rfind(
+      told.rfind(
           "Progress was not saved: \"mySave\" could not be written to " + save.string() + " (" + tooLarge + ")\n", 0),
       0u)
-      << r.said;
-  EXPECT_NE(r.said.find("Could not write the screenshot " + shot.string() + ": cannot write a temporary file beside " +
-                        shot.string() + ": File too large\n"),
+      << told;
+  EXPECT_NE(told.find("Could not write the screenshot " + shot.string() + ": cannot write a temporary file beside " +
+                      shot.string() + ": File too large\n"),
             std::string::npos)
-      << r.said;
+      << told;
   EXPECT_EQ(fileText(save), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
   EXPECT_FALSE(fs::exists(shot));

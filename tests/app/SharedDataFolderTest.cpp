@@ -9,15 +9,17 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -351,7 +353,9 @@ TEST_P(ScreenshotView, ASaveThatLandsWhileTheRunPlaysIsNotReplaced) {
   EXPECT_EQ(endOf(taking), 0) << taking.errors();
   const std::string landed = fileText(shot);
   ASSERT_EQ(deathsIn(shot), "1") << landed;
-  ASSERT_EQ(::kill(shooting.programPid(), SIGTERM), 0);
+  const pid_t program = shooting.programPid();
+  ASSERT_GT(program, 0) << shooting.how() << ": " << shooting.errors();
+  ASSERT_EQ(::kill(program, SIGTERM), 0);
   EXPECT_EQ(endOf(shooting), 1);
   EXPECT_EQ(shooting.errors(), "Could not write the screenshot " + shot.string() + ": " + kNotAPicture + "\n");
   EXPECT_EQ(fileText(shot), landed);
@@ -368,20 +372,35 @@ INSTANTIATE_TEST_SUITE_P(Views, ScreenshotView,
 TEST_F(SharedDataFolder, ALockOfAFolderWithoutSavesKeepsNoScreenshotOut) {
   const fs::path shots = folder.path / "shots", shot = shots / "s.png";
   fs::create_directories(shots);
-  const pid_t flock = testsupport::startProcess({"flock", "--close", folder.path.string(), "sleep", "120"},
-                                                testsupport::environmentWith({}));
-  ASSERT_GT(flock, 0);
-  ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(flock, folder.path); }));
+  const testsupport::FlockHolder flock(folder.path);
+  ASSERT_TRUE(flock.holds());
   testsupport::GameProcess shooting;
   ASSERT_TRUE(startGame(shooting, folder.path / "mine", {"--frames", "3", "--screenshot", shot.string()},
                         folder.path / "shooting.txt"));
   EXPECT_EQ(endOf(shooting), 0);
   EXPECT_EQ(shooting.errors(), "");
-  for (const pid_t command : testsupport::childrenOf(flock)) ::kill(command, SIGKILL);
-  ::kill(flock, SIGKILL);
-  ::waitpid(flock, nullptr, 0);
   EXPECT_EQ(fileText(shot).substr(0, 4), "\x89PNG");
   EXPECT_EQ(fileText(save), kSave);
+}
+
+// A headless run in the level where the hero dies, which saves, long before its end.
+const std::vector<std::string> kDyingRun{"--headless", "--frames", "300", "--scene", "132"};
+
+// The game started as `how` says, held still as it opens its save, long before the
+// death in the level saves, and let go on once `meanwhile` has been done (its data
+// folder moved away).
+void movedWhileHeldStill(testsupport::GameProcess& game, const testsupport::GameStart& how, const fs::path& save,
+                         const std::function<void()>& meanwhile) {
+  const int opened = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(opened, 0);
+  const std::shared_ptr<void> closing(nullptr, [opened](void*) { ::close(opened); });
+  ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
+  ASSERT_TRUE(game.start(how));
+  pollfd reading{opened, POLLIN, 0};
+  ASSERT_GT(::poll(&reading, 1, 90000), 0) << game.how() << ": " << game.errors();
+  ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
+  meanwhile();
+  ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
 }
 
 // A data folder moved away while the game runs, and a new folder or a link to another
@@ -413,20 +432,15 @@ TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave)
     fs::create_directories(other);
     std::ofstream(save) << kSave;
     std::ofstream(other / "mySave.json") << theirs;
-    // Held still as it opens its save, long before the death in the level saves.
-    const int opened = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(opened, 0);
-    ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
+    const auto replace = [&] {
+      fs::rename(data, moved);
+      c.replace();
+      if (!c.untouched.empty()) std::ofstream(c.untouched) << theirs;
+    };
     testsupport::GameProcess game;
-    ASSERT_TRUE(startGame(game, data, {"--frames", "300", "--scene", "132"}, folder.path / "said.txt"));
-    pollfd reading{opened, POLLIN, 0};
-    ASSERT_GT(::poll(&reading, 1, 90000), 0) << c.what;
-    ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
-    ::close(opened);
-    fs::rename(data, moved);
-    c.replace();
-    if (!c.untouched.empty()) std::ofstream(c.untouched) << theirs;
-    ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+    ASSERT_NO_FATAL_FAILURE(movedWhileHeldStill(
+        game, {.arguments = kDyingRun, .data = data, .errors = folder.path / "said.txt"}, save, replace))
+        << c.what;
     EXPECT_EQ(endOf(game), 0) << c.what;
     EXPECT_EQ(game.errors(), c.said) << c.what;
     EXPECT_EQ(deathsIn(moved / "mySave.json"), "8") << c.what << ": " << fileText(moved / "mySave.json");
@@ -441,56 +455,62 @@ TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave)
 // folder, wherever it is. Never that it was removed: its saves land in it.
 TEST_F(SharedDataFolder, WithoutProcAMovedDataFolderIsToldAsFarAsItIsKnown) {
   if (!testsupport::GameProcess::runsWithoutProc(SKV_GAME_DIR)) GTEST_SKIP() << kNoEmptyProc;
-  const fs::path shut = folder.path / "shut";
-  fs::create_directories(shut);
-  fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
-                            fs::perms::others_exec);  // a folder that can be gone through, not read
   const std::string lead = "Saved data folder " + data.string() +
                            " no longer names the folder this game saves in (it was moved or replaced while the "
                            "game ran): its progress goes on being saved in that folder, ";
-  const struct {
+  struct Case {
     fs::path moved;
     std::string said;
-  } cases[] = {
-      {folder.path / "moved", lead + "now at " + (folder.path / "moved").string() + "\n"},
-      {shut / "moved", lead + "wherever it is now, which cannot be told\n"},
   };
-  for (const auto& c : cases) {
+  std::vector<Case> cases{{folder.path / "moved", lead + "now at " + (folder.path / "moved").string() + "\n"}};
+  // A folder that can be gone through, not read, is closed to a player only where the
+  // test can take a player's rights from the game: as root. Otherwise the game runs in
+  // a user namespace of its own, as the root of the test's files, and reads it.
+  const bool asRoot = ::geteuid() == 0;
+  const fs::path shut = folder.path / "shut";
+  const std::shared_ptr<void> reopening(nullptr, [shut](void*) {
+    std::error_code ignored;
+    fs::permissions(shut, fs::perms::owner_all, ignored);
+  });
+  if (asRoot) {
+    fs::create_directories(shut);
+    fs::permissions(shut,
+                    fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    cases.push_back({shut / "moved", lead + "wherever it is now, which cannot be told\n"});
+  }
+  for (const Case& c : cases) {
     fs::remove_all(data);
     fs::create_directories(data);
     std::ofstream(save) << kSave;
-    const int opened = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(opened, 0);
-    ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
+    const testsupport::GameStart start{.arguments = kDyingRun,
+                                       .data = data,
+                                       .folder = SKV_GAME_DIR,
+                                       .errors = folder.path / "said.txt",
+                                       .playerRights = true,
+                                       .noProc = true};
     testsupport::GameProcess game;
-    ASSERT_TRUE(game.start({.arguments = {"--headless", "--frames", "300", "--scene", "132"},
-                            .data = data,
-                            .folder = SKV_GAME_DIR,
-                            .errors = folder.path / "said.txt",
-                            .playerRights = true,
-                            .noProc = true}));
-    // Held still as it opens its save, long before the death in the level saves.
-    pollfd reading{opened, POLLIN, 0};
-    ASSERT_GT(::poll(&reading, 1, 90000), 0) << c.moved;
-    ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
-    ::close(opened);
-    fs::rename(data, c.moved);
-    ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+    ASSERT_NO_FATAL_FAILURE(movedWhileHeldStill(game, start, save, [&] { fs::rename(data, c.moved); })) << c.moved;
     EXPECT_EQ(endOf(game), 0) << c.moved;
     EXPECT_EQ(game.errors(), c.said) << c.moved;
     EXPECT_EQ(deathsIn(c.moved / "mySave.json"), "8") << c.moved << ": " << fileText(c.moved / "mySave.json");
   }
+  if (!asRoot)
+    GTEST_SKIP() << "the case of a folder above that cannot be read needs root, to run the game with a player's "
+                    "rights: the folder moved into a readable one was told";
 }
 
 // A game whose data folder lies inside another's saves on while the other starts: that
 // one removes, of the temporary files of saves it finds below its folder, only those no
-// running process writes. The save the first is making lands whole, and nothing says
-// it was not saved; what a gone game left goes.
+// running process writes (a save under way, here one that a process of its name holds
+// open). The save the first makes meanwhile lands whole, and nothing says it was not
+// saved; what a gone game left goes, and so does the save under way once its process
+// is gone.
 TEST_F(SharedDataFolder, AGameStartedOnAFolderAboveAnothersLeavesTheSaveItMakes) {
   long pidMax = 0;
   std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
   ASSERT_GT(pidMax, 0);
   const fs::path inner = data / "inner", innerSave = inner / "mySave.json";
+  // A save's temporary file is "<save>.tmp-<process>-<tag>": of no process that can run.
   const fs::path goneLeft = inner / ("mySave.json.tmp-" + std::to_string(pidMax) + "-0badf00d");
   fs::create_directories(inner);
   // A save of some megabytes, which takes a while to write.
@@ -498,50 +518,48 @@ TEST_F(SharedDataFolder, AGameStartedOnAFolderAboveAnothersLeavesTheSaveItMakes)
       R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, "Deaths_Total": 7)";
   for (int i = 0; i < 4000; ++i) text += ", \"t" + std::to_string(i) + "\": \"" + std::string(1000, 'v') + "\"";
   text += "}}";
-  bool caught = false;
-  for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-    std::ofstream(innerSave) << text;
-    std::ofstream(goneLeft) << "part of a save";
-    const int made = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(made, 0);
-    ASSERT_GE(::inotify_add_watch(made, inner.c_str(), IN_CREATE), 0);
-    testsupport::GameProcess saving;
-    ASSERT_TRUE(startGame(saving, inner, {"--frames", "1200", "--scene", "132"}, folder.path / "saving.txt"));
-    // Held still as its death's save makes its temporary file.
-    std::string temporary;
-    for (pollfd event{made, POLLIN, 0}; temporary.empty() && ::poll(&event, 1, 90000) > 0;) {
-      alignas(inotify_event) char events[4096];
-      const ssize_t n = ::read(made, events, sizeof events);
-      for (ssize_t at = 0; at < n;) {
-        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
-        const std::string name = e->len ? e->name : "";
-        if (name.rfind("mySave.json.tmp-" + std::to_string(saving.pid()) + "-", 0) == 0) {
-          ::kill(saving.pid(), SIGSTOP);
-          temporary = name;
-        }
-        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      }
-    }
-    ::close(made);
-    ASSERT_FALSE(temporary.empty()) << saving.errors();
-    caught = fs::exists(inner / temporary);
-    if (!caught) {
-      ::kill(saving.pid(), SIGCONT);
-      endOf(saving);
-      continue;
-    }
-    testsupport::GameProcess above;
-    ASSERT_TRUE(startGame(above, data, {"--frames", "30"}, folder.path / "above.txt"));
-    EXPECT_EQ(endOf(above), 0);
-    EXPECT_EQ(above.errors(), "");
-    EXPECT_TRUE(fs::exists(inner / temporary));
-    EXPECT_FALSE(fs::exists(goneLeft));
-    ASSERT_EQ(::kill(saving.pid(), SIGCONT), 0);
-    EXPECT_EQ(endOf(saving), 0);
-    EXPECT_EQ(saving.errors(), "");
-    EXPECT_EQ(deathsIn(innerSave), "8");
-  }
-  EXPECT_TRUE(caught) << "no save was caught while it was written";
+  std::ofstream(innerSave) << text;
+  std::ofstream(goneLeft) << "part of a save";
+  // Of a process that runs and writes it, as a game's save under way is.
+  testsupport::ChildProcess writer(testsupport::startProcess(
+      {"sh", "-c", "exec 3>>\"$1.tmp-$$-5afe0c0d\" && printf 'part of a save' >&3 && exec sleep 120", "sh",
+       innerSave.string()},
+      testsupport::environmentWith({})));
+  ASSERT_GT(writer.pid(), 0);
+  const fs::path underWay = inner / ("mySave.json.tmp-" + std::to_string(writer.pid()) + "-5afe0c0d");
+  ASSERT_TRUE(testsupport::waitUntil(
+      [&] { return fileText(underWay) == "part of a save" || !testsupport::runs(writer.pid()); }));
+  ASSERT_TRUE(testsupport::runs(writer.pid()));
+  const auto startAbove = [&](testsupport::GameProcess& above) {
+    return startGame(above, data, {"--frames", "30"}, folder.path / "above.txt");
+  };
+
+  testsupport::GameProcess above;
+  ASSERT_TRUE(startAbove(above));
+  EXPECT_EQ(endOf(above), 0);
+  EXPECT_EQ(above.errors(), "");
+  EXPECT_EQ(fileText(underWay), "part of a save");
+  EXPECT_FALSE(fs::exists(goneLeft));
+
+  // The first game's death saves while the other starts above it.
+  testsupport::GameProcess saving, aboveAgain;
+  ASSERT_TRUE(startGame(saving, inner, {"--frames", "1200", "--scene", "132"}, folder.path / "saving.txt"));
+  ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(saving.pid(), inner) || saving.ended(); }));
+  ASSERT_TRUE(startAbove(aboveAgain));
+  EXPECT_EQ(endOf(aboveAgain), 0);
+  EXPECT_EQ(aboveAgain.errors(), "");
+  EXPECT_EQ(endOf(saving), 0);
+  EXPECT_EQ(saving.errors(), "");
+  EXPECT_EQ(deathsIn(innerSave), "8");
+  EXPECT_NE(fileText(innerSave).find("\"t3999\": \"" + std::string(1000, 'v') + "\""), std::string::npos);
+  EXPECT_EQ(fileText(underWay), "part of a save");
+
+  writer.end();
+  testsupport::GameProcess afterTheWriter;
+  ASSERT_TRUE(startAbove(afterTheWriter));
+  EXPECT_EQ(endOf(afterTheWriter), 0);
+  EXPECT_FALSE(fs::exists(underWay));
+  EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), 1);
 }
 
 // A data folder another program holds a lock of (a shell's flock), not known to be a
@@ -549,11 +567,9 @@ TEST_F(SharedDataFolder, AGameStartedOnAFolderAboveAnothersLeavesTheSaveItMakes)
 // goes there. The save stays byte for byte.
 TEST_F(SharedDataFolder, AFolderAnotherProgramLocksIsToldAsThatProgramsOwn) {
   // The lock is flock's own: its command, which it waits for, holds none.
-  const pid_t flock =
-      testsupport::startProcess({"flock", "--close", data.string(), "sleep", "120"}, testsupport::environmentWith({}));
-  ASSERT_GT(flock, 0);
-  ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(flock, data); }));
-  const std::string program = "another program (process " + std::to_string(flock) + ")";
+  const testsupport::FlockHolder flock(data);
+  ASSERT_TRUE(flock.holds());
+  const std::string program = "another program (process " + std::to_string(flock.pid()) + ")";
   testsupport::GameProcess game;
   ASSERT_TRUE(startGame(game, data, {"--frames", "300", "--scene", "132"}, folder.path / "said.txt"));
   EXPECT_EQ(endOf(game), 0);
@@ -567,9 +583,6 @@ TEST_F(SharedDataFolder, AFolderAnotherProgramLocksIsToldAsThatProgramsOwn) {
   EXPECT_EQ(endOf(shooting), 105);
   EXPECT_EQ(shooting.errors(),
             refusedBeforeTheRun(shot, "it is in a folder locked by " + program + ": nothing is written there"));
-  for (const pid_t command : testsupport::childrenOf(flock)) ::kill(command, SIGKILL);
-  ::kill(flock, SIGKILL);
-  ::waitpid(flock, nullptr, 0);
   EXPECT_EQ(fileText(save), kSave);
   EXPECT_FALSE(fs::exists(shot));
 }

@@ -496,6 +496,11 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
   VirtualScreen::WindowId box = 0;
   ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
       << "no box (" << run.how() << "): " << run.errors();
+  // The box shows from processes of its own, which are to go with it.
+  testsupport::BoxProcesses boxProcesses;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (boxProcesses = testsupport::boxProcessesOf(run.pid())); }, 30s) &&
+              !run.ended())
+      << "no process of the box (" << run.how() << "): " << run.errors();
   const std::string display = screen.name();
   const std::string told =
       "Could not load scene: 999999\n"
@@ -503,14 +508,20 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
   switch (c.fault) {
     case BoxFault::BoxCut: screen.killClientOf(box); break;
     // Its window has not shown yet: the error came before its first frame.
-    case BoxFault::GameCut: screen.killClientOf(screen.windowMadeBy(run.pid())); break;
+    case BoxFault::GameCut: {
+      const VirtualScreen::WindowId game = screen.windowMadeBy(run.pid());
+      ASSERT_NE(game, 0u) << "the game made no window";
+      screen.killClientOf(game);
+      break;
+    }
     case BoxFault::ServerEnded: screen.endServer(SIGTERM); break;
   }
   if (c.fault == BoxFault::BoxCut) EXPECT_TRUE(endsWith(run, 255, told));
   else
     EXPECT_TRUE(
         endsWith(run, kLostCode, told + "The connection to the X server " + display + " was lost. The game ends.\n"));
-  for (pid_t child : testsupport::childrenOf(run.pid())) ADD_FAILURE() << "the box's process " << child << " stayed";
+  EXPECT_TRUE(testsupport::goneWithin(boxProcesses, 10s))
+      << "the box's processes " << boxProcesses.box << " and " << boxProcesses.drawing << " stayed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ErrorBoxUp,

@@ -17,6 +17,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelCheck.h"
@@ -272,20 +273,31 @@ EditedContent::Edit sunkRow(std::int32_t scene, std::int32_t type, std::int32_t 
 // The exceptions as the file has them.
 void keepLines(std::vector<std::string>&) {}
 
-// The exception of the piece ("<scene> <goal> <type> <x> <y>") given another why.
-levelcheck::EditedExceptions::Edit exceptionWhy(std::string piece, std::string why) {
+// The exception of the piece ("<scene> <goal> <type> <x> <y>") changed: its why, what
+// follows "<piece> : ". A file without it fails the test, whose case would test nothing.
+levelcheck::EditedExceptions::Edit exceptionEdited(std::string piece, std::function<void(std::string& why)> change) {
   return [=](std::vector<std::string>& lines) {
+    const std::string head = piece + " : ";
+    bool found = false;
     for (std::string& line : lines)
-      if (line.rfind(piece + " : ", 0) == 0) line = piece + " : " + why;
+      if (line.rfind(head, 0) == 0) {
+        std::string why = line.substr(head.size());
+        change(why);
+        line = head + why;
+        found = true;
+      }
+    if (!found) ADD_FAILURE() << "the exceptions hold no line of " << piece << " to change";
   };
+}
+
+// The exception of the piece given another why.
+levelcheck::EditedExceptions::Edit exceptionWhy(std::string piece, std::string why) {
+  return exceptionEdited(std::move(piece), [why](std::string& old) { old = why; });
 }
 
 // The exception of the piece with words put before its why.
 levelcheck::EditedExceptions::Edit exceptionWords(std::string piece, std::string words) {
-  return [=](std::vector<std::string>& lines) {
-    for (std::string& line : lines)
-      if (line.rfind(piece + " : ", 0) == 0) line.insert(piece.size() + 3, words);
-  };
+  return exceptionEdited(std::move(piece), [words](std::string& old) { old.insert(0, words); });
 }
 
 struct Fault {

@@ -1,7 +1,5 @@
 #include "LevelCheck.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/LevelProof.h"
 #include "levelcheck/Routes.h"
+#include "support/TempFolder.h"
 
 namespace levelcheck {
 
@@ -272,14 +271,13 @@ EditedExceptions::EditedExceptions(const Edit& edit) {
   std::ifstream in(exceptionsFile());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   edit(lines);
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("skv-exceptions-" + std::to_string(::getpid()) + ".txt");
+  const testsupport::TempFolder folder;
+  const std::filesystem::path file = folder.path / "exceptions.txt";
   {
     std::ofstream out(file);
     for (const std::string& line : lines) out << line << "\n";
   }
   gEditedExceptions = readFile<std::vector<Exception>>(file, readExceptions);
-  std::filesystem::remove(file);
 }
 
 EditedExceptions::~EditedExceptions() { gEditedExceptions.reset(); }

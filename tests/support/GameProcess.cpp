@@ -118,8 +118,11 @@ bool GameProcess::runsWithoutProc(const std::filesystem::path& gameFolder) {
 
 pid_t GameProcess::programPid() const {
   if (!forked_) return pid_;
-  const std::vector<pid_t> children = childrenOf(pid_);
-  return children.empty() ? 0 : children.front();
+  if (program_ == 0 && pid_ > 0) {
+    const std::vector<pid_t> children = childrenOf(pid_);
+    if (!children.empty()) program_ = children.front();
+  }
+  return program_;
 }
 
 GameProcess::~GameProcess() { stop(); }

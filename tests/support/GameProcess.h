@@ -79,7 +79,8 @@ class GameProcess {
 
   pid_t pid() const { return pid_; }
   // The program's own process: pid(), or, in a pid namespace of its own, the child
-  // unshare made (0 while there is none).
+  // unshare made: 0 until it is seen, that child from then on, even once it has ended
+  // (never 0 again, which a kill would take for the test's own process group).
   pid_t programPid() const;
   bool ended();
   // Whether it ended within the deadline (for a hang, never a timing to hold).
@@ -99,6 +100,7 @@ class GameProcess {
  private:
   pid_t pid_ = 0;
   bool forked_ = false;
+  mutable pid_t program_ = 0;  // unshare's child, once seen
   std::optional<int> status_;
   std::filesystem::path output_, errors_;
 };

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -125,5 +127,54 @@ inline pid_t startProcess(const std::vector<std::string>& args, const std::vecto
   ::execvpe(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }
+
+// The processes of a program's error box: the box's own, a child of the program that
+// leads a process group of its own, and the one SDL forks from it to draw the box;
+// none until both are there.
+struct BoxProcesses {
+  pid_t box = 0, drawing = 0;
+  explicit operator bool() const { return box > 0 && drawing > 0; }
+};
+
+inline BoxProcesses boxProcessesOf(pid_t program) {
+  for (const pid_t child : childrenOf(program))
+    if (const std::vector<pid_t> drawing = childrenOf(child); !drawing.empty()) return {child, drawing.front()};
+  return {};
+}
+
+// Whether both have gone within the deadline; what still runs of them then is killed,
+// with their group.
+inline bool goneWithin(const BoxProcesses& processes, std::chrono::seconds deadline) {
+  const bool gone = waitUntil([&] { return !runs(processes.box) && !runs(processes.drawing); }, deadline);
+  if (!gone && processes.box > 1 && processes.box != ::getpgrp()) ::kill(-processes.box, SIGKILL);
+  return gone;
+}
+
+// A child process of the test's, killed with the children it started and waited for
+// when the object goes, however the test ends (a failed assertion before its end, a
+// thrown error), so that none stays on holding what the test gave it; 0 for none.
+class ChildProcess {
+ public:
+  explicit ChildProcess(pid_t pid = 0) : pid_(pid) {}
+  ~ChildProcess() { end(); }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Kills it now if it still runs and waits for it: its wait status; none when there
+  // was no process, or it was ended already.
+  std::optional<int> end() {
+    if (pid_ <= 0) return std::nullopt;
+    for (const pid_t child : childrenOf(pid_)) ::kill(child, SIGKILL);
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    const bool waited = ::waitpid(pid_, &status, 0) == pid_;
+    pid_ = 0;
+    return waited ? std::optional<int>(status) : std::nullopt;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
 
 }  // namespace testsupport

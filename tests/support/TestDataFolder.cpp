@@ -1,8 +1,9 @@
 // Linked into every test program: it saves into a folder of its own, made when the
-// program starts and removed when it ends, below $SKARNVEIL_DATA_DIR (the build
-// folder's test-data under ctest) or the temporary folder. Tests that run at once
-// never read each other's progress, and none writes over the progress of whoever
-// runs them.
+// program starts and removed when its tests are over and again at its end, below
+// $SKARNVEIL_DATA_DIR (the build folder's test-data under ctest) or the temporary
+// folder. Tests that run at once never read each other's progress, and none writes
+// over the progress of whoever runs them.
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ class TestDataFolder {
       return;
     }
   }
-  ~TestDataFolder() {
+  ~TestDataFolder() { remove(); }
+  void remove() const {
     // A death test's child leaves the folder to its parent.
     if (path_.empty() || getpid() != owner_) return;
     std::error_code ec;
@@ -45,5 +47,13 @@ class TestDataFolder {
 };
 
 const TestDataFolder folder;
+
+// A program that holds an application to its end (the GL tests' window) ends at exit
+// at once, without the destructors of its statics: the folder goes once the tests are
+// over all the same.
+class FolderRemovedAfterTheTests : public ::testing::Environment {
+  void TearDown() override { folder.remove(); }
+};
+const ::testing::Environment* const removal = ::testing::AddGlobalTestEnvironment(new FolderRemovedAfterTheTests);
 
 }  // namespace

@@ -34,6 +34,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 void end(pid_t pid) {
   if (pid <= 0) return;
+  // A window manager the test held still (and left so) would keep SIGTERM pending.
+  kill(pid, SIGCONT);
   kill(pid, SIGTERM);
   if (!waitUntil([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(10))) {
     kill(pid, SIGKILL);
@@ -45,6 +47,8 @@ void end(pid_t pid) {
 void endWith(pid_t& pid, int signal) {
   if (pid <= 0) return;
   kill(pid, signal);
+  // Held still, it takes the signal only once it goes on.
+  kill(pid, SIGCONT);
   waitpid(pid, nullptr, 0);
   pid = 0;
 }

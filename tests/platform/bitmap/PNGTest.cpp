@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
 #include "support/Pixels.h"
+#include "support/TempFolder.h"
 
 using namespace platform::bitmap;
 
@@ -54,14 +54,12 @@ TEST(PNG, RoundTripKeepsStraightPixels) {
 
 TEST(PNG, OpaqueBitmapsSaveAsRgbAndLoadOpaque) {
   BitmapData bd(1, 1, false, 0x00ABCDEF);
-  auto dir = std::filesystem::temp_directory_path() / "skv_png_test";
-  std::filesystem::create_directories(dir);
-  std::string path = (dir / "opaque.png").string();
+  const testsupport::TempFolder dir;
+  std::string path = (dir.path / "opaque.png").string();
   ASSERT_TRUE(testsupport::savePicture(bd, path));
   auto back = BitmapData::loadFromFile(path);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->getPixel32(0, 0), 0xFFABCDEFu);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(PNG, BadDataGivesNull) {
@@ -101,9 +99,8 @@ TEST(PNG, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
     EXPECT_EQ(why.find("larger than the game can use") != std::string::npos, c.refused)
         << c.w << " x " << c.h << ": " << why;
   }
-  auto dir = std::filesystem::temp_directory_path() / "skv_png_huge";
-  std::filesystem::create_directories(dir);
-  std::string path = (dir / "huge.png").string();
+  const testsupport::TempFolder dir;
+  std::string path = (dir.path / "huge.png").string();
   {
     auto bytes = declaring(16384, 16384);
     std::ofstream(path, std::ios::binary)
@@ -116,5 +113,4 @@ TEST(PNG, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
   ASSERT_EQ(traced.size(), 1u);
   EXPECT_NE(traced[0].find(path), std::string::npos) << traced[0];
   EXPECT_NE(traced[0].find("16384 x 16384"), std::string::npos) << traced[0];
-  std::filesystem::remove_all(dir);
 }

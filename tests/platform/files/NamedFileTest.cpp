@@ -5,6 +5,7 @@
 // temporary file, stays as it was.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -252,10 +253,14 @@ TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
 // not make, a save's temporary file), and one that holds what a write may not replace
 // (what stood at the name, kept there as a swap was undone when that write was killed).
 TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
-  // Written by a child that is killed at the rename, or that waits there to be killed.
+  // Written by a child that is killed at the rename, or that waits there to be killed;
+  // killed with the test all the same, should the test end first.
   const auto leaveTemporary = [&](const fs::path& file, bool waits) -> pid_t {
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(1);
       OpenFolder::beforeRename = [waits](const fs::path&) {
         if (waits) ::pause();
         ::raise(SIGKILL);
@@ -277,8 +282,8 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   const auto killedWrite = [&](const fs::path& file) {
     const pid_t killed = leaveTemporary(file, false);
     int status = 0;
-    EXPECT_EQ(::waitpid(killed, &status, 0), killed);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(killed > 0 && ::waitpid(killed, &status, 0) == killed && WIFSIGNALED(status))
+        << "the write was not killed at its rename";
     return killed;
   };
   const fs::path shot = dir / "s.png";
@@ -294,7 +299,8 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   ASSERT_EQ(kept.size(), 1u);
   std::ofstream(dir / kept[0]) << kSave;
 
-  const pid_t writing = leaveTemporary(shot, true);
+  testsupport::ChildProcess writing(leaveTemporary(shot, true));
+  ASSERT_GT(writing.pid(), 0);
   ASSERT_TRUE(testsupport::waitUntil([&] { return temporaries("s.png").size() == 2; }));
   // Look-alikes of the user's: the killed write's process, a tag it did not make; the
   // fixed name and the name a save's temporary file of the killed process would have.
@@ -312,9 +318,8 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
 
   // Its process gone, the waiting write's temporary file goes with the next write; what
   // a swap kept goes with none.
-  ASSERT_EQ(::kill(writing, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(writing, &status, 0), writing);
+  const std::optional<int> ended = writing.end();
+  ASSERT_TRUE(ended && WIFSIGNALED(*ended));
   EXPECT_EQ(writeSays(shot, picture("PNG again")), "");
   EXPECT_EQ(temporaries("s.png").size(), 3u);
   EXPECT_EQ(writeSays(dir / "t.png", picture("PNG")), "");
@@ -331,17 +336,17 @@ TEST_F(NamedFile, AWriteKilledAsItsTemporaryFileIsMadeLeavesNothingBehind) {
   const fs::path shot = dir / "s.png";
   const std::string large = picture(std::string(4 << 20, 'p'));
   for (int kill = 0; kill < 20; ++kill) {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const pid_t forked = ::fork();
+    if (forked == 0) {
       platform::files::NamedFile(shot, kPicture).write(large);
       ::_exit(0);
     }
+    ASSERT_GT(forked, 0);
+    testsupport::ChildProcess child(forked);
     // Killed as soon as the folder tells of the new file.
     alignas(inotify_event) char events[4096];
     ASSERT_GT(::read(watch, events, sizeof events), 0);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(child.end());
   }
   EXPECT_EQ(writeSays(shot, picture("PNG")), "");
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{"s.png"});

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/gl/RenderTexture.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Rasterizer.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 using namespace platform::display;
@@ -143,10 +143,10 @@ TEST_F(GLTest, ScreenshotFileIsTheCapturedFrame) {
   stage->addChild(s);
   auto shot = window->captureFrame();
   ASSERT_TRUE(shot);
-  const std::string path = ::testing::TempDir() + "skv-screenshot-file.png";
+  const testsupport::TempFolder folder;
+  const std::string path = (folder.path / "screenshot.png").string();
   ASSERT_TRUE(window->saveScreenshot(platform::files::NamedFile(path, bitmap::pngFile())));
   auto file = bitmap::loadPNG(path);
-  std::remove(path.c_str());
   ASSERT_TRUE(file);
   ASSERT_EQ(file->width(), shot->width());
   ASSERT_EQ(file->height(), shot->height());
@@ -334,13 +334,13 @@ TEST_F(GLTest, TextureHelpersAndVectorRasterReuse) {
   EXPECT_NE(tex->gpu(), nullptr);
   r->clearTexture(*tex);
 
-  std::string path = ::testing::TempDir() + "skv_shot.png";
+  const testsupport::TempFolder folder;
+  const std::string path = (folder.path / "shot.png").string();
   ASSERT_TRUE(window->saveScreenshot(platform::files::NamedFile(path, bitmap::pngFile())));
   auto back = bitmap::BitmapData::loadFromFile(path);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->width(), 64);
   EXPECT_EQ(back->getPixel32(36, 30), 0xFF0000FFu);
-  std::remove(path.c_str());
 }
 
 TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {

@@ -3,8 +3,6 @@
 // a game that cannot save at all, at its start and at the first save it skips. The
 // plate stands clear of what the scene shows over its world, as the scene changes.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +22,6 @@
 #include "support/FolderLocks.h"
 #include "support/GameKit.h"
 #include "support/OtherGame.h"
-#include "support/Processes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -189,15 +186,9 @@ void PrintTo(const NotHeld& c, std::ostream* os) { *os << c.name; }
 
 // A child that holds the lock of the folder, as a shell's flock does.
 std::shared_ptr<void> lockedByFlock(const fs::path& data) {
-  const pid_t flock =
-      testsupport::startProcess({"flock", "--close", data.string(), "sleep", "120"}, testsupport::environmentWith({}));
-  EXPECT_GT(flock, 0);
-  EXPECT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(flock, data); }));
-  return std::shared_ptr<void>(nullptr, [flock](void*) {
-    for (const pid_t command : testsupport::childrenOf(flock)) ::kill(command, SIGKILL);
-    ::kill(flock, SIGKILL);
-    ::waitpid(flock, nullptr, 0);
-  });
+  auto flock = std::make_shared<testsupport::FlockHolder>(data);
+  EXPECT_TRUE(flock->holds()) << "flock took no lock of " << data;
+  return flock;
 }
 
 class NotSaving : public ::testing::TestWithParam<NotHeld> {};

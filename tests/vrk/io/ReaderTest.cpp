@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "../Bytes.h"
+#include "support/TempFolder.h"
 #include "vrk/core/header/VrkHeader.h"
 #include "vrk/io/VrkDynamicHelper.h"
 #include "vrk/io/VrkError.h"
@@ -122,7 +123,8 @@ TEST(VrkReader, CanReadMessages) {
 }
 
 TEST(VrkReader, CanReadFileReadsTheHead) {
-  const std::string path = testing::TempDir() + "vrk_canread.vrk";
+  const testsupport::TempFolder folder;
+  const std::string path = (folder.path / "canread.vrk").string();
   {
     std::ofstream out(path, std::ios::binary);
     Bytes b = minimal();

@@ -8,6 +8,7 @@
 
 #include "../../../vrk/Bytes.h"
 #include "support/Damage.h"
+#include "support/TempFolder.h"
 #include "vrk/io/VrkError.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"
@@ -114,7 +115,8 @@ TEST(RecordJson, BadDescriptionsAreRefused) {
 }
 
 TEST(Tools, VrkcThenVrkdumpRoundTripsAndVrkdumpThenVrkcGivesTheSameBytes) {
-  const std::string dir = testing::TempDir();
+  const testsupport::TempFolder folder;
+  const std::string dir = folder.path.string() + "/";
   for (const char* kind : kKinds) {
     SCOPED_TRACE(kind);
     const std::string vrk = dir + kind + ".vrk", dumped = dir + kind + ".dump.json", again = dir + kind + ".2.vrk";
@@ -129,7 +131,8 @@ TEST(Tools, VrkcThenVrkdumpRoundTripsAndVrkdumpThenVrkcGivesTheSameBytes) {
 }
 
 TEST(Tools, VrkdumpFailsWithAMessageOnFilesItCannotRead) {
-  const std::string dir = testing::TempDir();
+  const testsupport::TempFolder folder;
+  const std::string dir = folder.path.string() + "/";
   const auto good = RecordJson::compile(readJson(fixture("game.json")));
   std::vector<uint8_t> wrongVersion = good;
   wrongVersion[3] = 1;
