@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -32,6 +33,36 @@ bool framesUntil(Application& app, const std::function<bool()>& condition) {
   return true;
 }
 
+// A window of 400 x 300 on a screen of its own, with the pointer at rest in it and the
+// window having it (SDL warps only in the window that has the pointer).
+struct PointerInAWindow {
+  explicit PointerInAWindow(bool manager) : screen(1024, 768, manager) {}
+
+  ::testing::AssertionResult open() {
+    testsupport::VirtualScreen& x = *screen.screen();
+    app.emplace();
+    WindowAttributes a;
+    a.width = 400;
+    a.height = 300;
+    a.context.vsync = false;
+    window = app->createWindow(a);
+    if (!window->sdlWindow()) return ::testing::AssertionFailure() << window->noPicture();
+    if (!framesUntil(*app, [&] { return x.windowOf(getpid()) != 0; }))
+      return ::testing::AssertionFailure() << "the window never showed";
+    const testsupport::ScreenRect inside = x.inside(x.windowOf(getpid()));
+    rest = {inside.x + 100, inside.y + 80};
+    x.movePointer(rest);
+    if (!framesUntil(*app, [&] { return SDL_GetMouseFocus() == window->sdlWindow(); }))
+      return ::testing::AssertionFailure() << "the window never had the pointer";
+    return ::testing::AssertionSuccess();
+  }
+
+  testsupport::ProcessScreen screen;
+  std::optional<Application> app;  // made on the screen, gone before it
+  Window* window = nullptr;
+  ScreenPoint rest;
+};
+
 struct WhileKept {
   const char* name;
   // What happens to the window under the guard, after the player's move.
@@ -43,37 +74,25 @@ void PrintTo(const WhileKept& k, std::ostream* os) { *os << k.name; }
 class PointerKeptWhilePlayerMoves : public ::testing::TestWithParam<WhileKept> {};
 
 TEST_P(PointerKeptWhilePlayerMoves, StaysWhereThePlayerPutsIt) {
-  testsupport::ProcessScreen screen(1024, 768);
-  ASSERT_TRUE(screen.ready()) << screen.error();
-  if (!screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
-  testsupport::VirtualScreen& x = *screen.screen();
-  Application app;
-  WindowAttributes a;
-  a.width = 400;
-  a.height = 300;
-  a.context.vsync = false;
-  Window* w = app.createWindow(a);
-  ASSERT_TRUE(w->sdlWindow()) << w->noPicture();
-  SDL_Window* sdl = w->sdlWindow();
-  ASSERT_TRUE(framesUntil(app, [&] { return x.windowOf(getpid()) != 0; })) << "the window never showed";
-  const testsupport::ScreenRect inside = x.inside(x.windowOf(getpid()));
-  const ScreenPoint rest{inside.x + 100, inside.y + 80};
-  x.movePointer(rest);
-  // SDL warps only in the window that has the pointer: this one, as it is here.
-  ASSERT_TRUE(framesUntil(app, [&] { return SDL_GetMouseFocus() == sdl; })) << "the window never had the pointer";
+  PointerInAWindow in(false);
+  ASSERT_TRUE(in.screen.ready()) << in.screen.error();
+  if (!in.screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
+  ASSERT_TRUE(in.open());
+  testsupport::VirtualScreen& x = *in.screen.screen();
 
-  const ScreenPoint moved{rest.x + 37, rest.y + 23};
+  const ScreenPoint moved{in.rest.x + 37, in.rest.y + 23};
   {
-    const platform::app::native::PointerKept kept(sdl);
+    const platform::app::native::PointerKept kept(in.window->sdlWindow());
     x.nudgePointer(37, 23);
-    ASSERT_TRUE(framesUntil(app, [&] {
-      const ScreenPoint p = x.pointer();
-      return p.x == moved.x && p.y == moved.y;
-    })) << "the pointer is at "
-        << text(x.pointer());
+    ASSERT_TRUE(framesUntil(*in.app,
+                            [&] {
+                              const ScreenPoint p = x.pointer();
+                              return p.x == moved.x && p.y == moved.y;
+                            }))
+        << "the pointer is at " << text(x.pointer());
     // SDL may read the move meanwhile.
-    for (int i = 0; i < 5; ++i) app.frame();
-    if (GetParam().hidden) w->close();
+    for (int i = 0; i < 5; ++i) in.app->frame();
+    if (GetParam().hidden) in.window->close();
   }
   const ScreenPoint after = x.pointer();
   EXPECT_TRUE(after.x == moved.x && after.y == moved.y) << "the pointer went to " << text(after);
@@ -88,29 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Guard, PointerKeptWhilePlayerMoves,
 class PointerKeptThroughASwitch : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PointerKeptThroughASwitch, StaysWhereThePlayerHasIt) {
-  testsupport::ProcessScreen screen(1024, 768, GetParam());
-  ASSERT_TRUE(screen.ready()) << screen.error();
-  if (!screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
-  testsupport::VirtualScreen& x = *screen.screen();
-  Application app;
-  WindowAttributes a;
-  a.width = 400;
-  a.height = 300;
-  a.context.vsync = false;
-  Window* w = app.createWindow(a);
-  ASSERT_TRUE(w->sdlWindow()) << w->noPicture();
-  ASSERT_TRUE(framesUntil(app, [&] { return x.windowOf(getpid()) != 0; })) << "the window never showed";
-  const testsupport::ScreenRect inside = x.inside(x.windowOf(getpid()));
-  const ScreenPoint rest{inside.x + 100, inside.y + 80};
-  x.movePointer(rest);
-  ASSERT_TRUE(framesUntil(app, [&] { return SDL_GetMouseFocus() == w->sdlWindow(); }));
+  PointerInAWindow in(GetParam());
+  ASSERT_TRUE(in.screen.ready()) << in.screen.error();
+  if (!in.screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
+  ASSERT_TRUE(in.open());
+  testsupport::VirtualScreen& x = *in.screen.screen();
   for (const bool on : {true, false}) {
-    w->setFullscreen(on);
-    for (int i = 0; i < 20; ++i) app.frame();
+    in.window->setFullscreen(on);
+    for (int i = 0; i < 20; ++i) in.app->frame();
     const ScreenPoint after = x.pointer();
-    EXPECT_TRUE(after.x == rest.x && after.y == rest.y)
+    EXPECT_TRUE(after.x == in.rest.x && after.y == in.rest.y)
         << (on ? "entering" : "leaving") << " full screen left the pointer at " << text(after) << ", not at "
-        << text(rest);
+        << text(in.rest);
   }
 }
 
