@@ -259,7 +259,9 @@ TEST(ASecondGame, ItsLinesReadInFrontOfTheOpeningCurtain) {
       [&] {
         if (run.ended()) return true;
         const ScreenPicture shot = screen.picture();
-        if (!since && !plateRows(shot).any()) return false;
+        // A plate with letters on it (the window is black before its first frame).
+        const Rows plate = plateRows(shot);
+        if (!since && !(plate.any() && lettersIn(shot, plate.first, plate.last + 1) > 40)) return false;
         if (!since) since = std::chrono::steady_clock::now();
         ++pictures;
         if (!twoLines(shot)) ++partial;
