@@ -1,5 +1,7 @@
 #include "platform/app/ErrorBox.h"
 
+#include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 
 // Last: Xlib's macros (Bool among them) would reach the headers after it.
 #include "platform/app/Xlib.h"
-#include <X11/Xatom.h>
-#include <X11/keysym.h>
 
 namespace platform::app {
 
@@ -105,8 +105,7 @@ std::vector<XChar2b> glyphs(std::string_view text, const XFontStruct& font) {
     if (code > 0xFFFF || row < font.min_byte1 || row > font.max_byte1 || cell < font.min_char_or_byte2 ||
         cell > font.max_char_or_byte2)
       out.push_back({0, '?'});
-    else
-      out.push_back({static_cast<unsigned char>(row), static_cast<unsigned char>(cell)});
+    else out.push_back({static_cast<unsigned char>(row), static_cast<unsigned char>(cell)});
     at = next;
   }
   return out;
@@ -139,8 +138,8 @@ class Shown {
     const int screen = DefaultScreen(d_);
     ErrorBox::Rect room = area;
     if (room.width <= 0 || room.height <= 0) room = workArea(screen);
-    layout_ = ErrorBox::layout(text, room, [this](const std::string& t) { return width(t); },
-                               font_->ascent + font_->descent + 2);
+    layout_ = ErrorBox::layout(
+        text, room, [this](const std::string& t) { return width(t); }, font_->ascent + font_->descent + 2);
     ink_ = {colour(d_, screen, 0xDC, WhitePixel(d_, screen)), BlackPixel(d_, screen),
             colour(d_, screen, 0xF0, WhitePixel(d_, screen)), colour(d_, screen, 0x70, BlackPixel(d_, screen)),
             colour(d_, screen, 0xB4, WhitePixel(d_, screen))};
@@ -154,8 +153,7 @@ class Shown {
     native::frameToCome(d_, window_, top, left, bottom, right);
     const int atX = room.x + (room.width - (box.width + left + right)) / 2;
     const int atY = room.y + (room.height - (box.height + top + bottom)) / 2;
-    x.moveResizeWindow(d_, window_, atX, atY, static_cast<unsigned>(box.width),
-                       static_cast<unsigned>(box.height));
+    x.moveResizeWindow(d_, window_, atX, atY, static_cast<unsigned>(box.width), static_cast<unsigned>(box.height));
     XSizeHints hints{};
     hints.flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize | PWinGravity;
     hints.x = atX;
@@ -201,9 +199,7 @@ class Shown {
           done = key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space;
           break;
         }
-        case ClientMessage:
-          done = e.xclient.format == 32 && static_cast<Atom>(e.xclient.data.l[0]) == close_;
-          break;
+        case ClientMessage: done = e.xclient.format == 32 && static_cast<Atom>(e.xclient.data.l[0]) == close_; break;
         default: break;
       }
     }
