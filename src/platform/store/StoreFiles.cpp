@@ -387,17 +387,7 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   return "it is in the saved data folder " + dataFolder().string() + ": nothing but the game's saves is written there";
 }
 
-std::string StoreFiles::KeptCopy::told() const {
-  std::string text = path.string();
-  if (gone.empty()) return text;
-  text += gone.size() == 1 ? " (the older copy " : " (the older copies ";
-  constexpr std::size_t kNamed = 3;
-  for (std::size_t i = 0; i < gone.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + gone[i].string();
-  if (gone.size() > kNamed) text += " and " + std::to_string(gone.size() - kNamed) + " more";
-  return text + (gone.size() == 1 ? " goes" : " go") + ": only the first copy and the newest are kept)";
-}
-
-std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
+std::optional<KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
   try {
     const OpenFolder folder = folderOf(file, Access::Make);
     if (!folder.isOpen()) return std::nullopt;
@@ -407,7 +397,7 @@ std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, c
   }
 }
 
-std::optional<StoreFiles::KeptCopy> StoreFiles::setAside(const fs::path& file) {
+std::optional<KeptCopy> StoreFiles::setAside(const fs::path& file) {
   try {
     const OpenFolder folder = folderOf(file, Access::Write);
     if (!folder.isOpen()) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "platform/files/FileError.h"
 #include "platform/files/OpenFolder.h"
+#include "platform/store/KeptCopies.h"
 
 namespace platform::store {
 
@@ -80,18 +81,6 @@ class StoreFiles {
   // the guard of a files::NamedFile.
   static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
-  // A copy of a file kept beside it, and the older copies of its kind that went to make
-  // room: of each kind, only the first copy kept (most likely the progress from before
-  // the damage) and the newest stay, the same bytes once (KeptCopies).
-  struct KeptCopy {
-    std::filesystem::path path;
-    std::vector<std::filesystem::path> gone;
-    // An empty folder stood in the file's place: it held nothing and went, and there
-    // is no copy (no path).
-    bool emptyFolderGone = false;
-    // The copy's path, and what went, as the line that tells of the damage says them.
-    std::string told() const;
-  };
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]", or, when a copy kept
   // before holds the same bytes, removes it: that copy keeps them. Something else in
   // its place is set aside the same way and counts as no copy, but for an empty
