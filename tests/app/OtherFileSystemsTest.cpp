@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -120,6 +121,7 @@ class OtherFileSystem : public ::testing::TestWithParam<FileSystem> {
     return game.start({.arguments = words,
                        .data = data,
                        .errors = folder.path / "said.txt",
+                       .environment = {"SKV_FAILED_CALLS=" + failed.string()},
                        .failingCalls = GetParam().failingCalls});
   }
   // A short run with the screenshot named: how it ended, and what it said.
@@ -135,9 +137,13 @@ class OtherFileSystem : public ::testing::TestWithParam<FileSystem> {
     return out;
   }
 
+  // The calls failed by the stand-ins, a name a line: the program met the failures.
+  std::string callsFailed() const { return fs::exists(failed) ? fileText(failed) : ""; }
+
   testsupport::TempFolder folder;
   std::optional<FatMount> mount;
   fs::path root;
+  const fs::path failed = folder.path / "failed.txt";
 };
 
 // A new name, an empty file, an earlier picture and one kept to its owner take the
@@ -164,6 +170,10 @@ TEST_P(OtherFileSystem, AScreenshotReplacesOnlyAnEmptyFileOrAnEarlierPicture) {
                       "\nRun with --help for more information.\n");
   EXPECT_EQ(fileText(root / "mySave.json"), kSave);
   EXPECT_EQ(namesIn(root), (std::set<std::string>{"empty.png", "mySave.json", "new.png", "old.png", "private.png"}));
+  // Each call the file system lacks was made, and failed.
+  std::istringstream lacking(GetParam().failingCalls);
+  for (std::string call; lacking >> call;)
+    EXPECT_NE(callsFailed().find(call.substr(0, call.find('=')) + "\n"), std::string::npos) << callsFailed();
 }
 
 // A save that comes to the screenshot's name while the run plays, renamed there as a

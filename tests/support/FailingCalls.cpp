@@ -3,7 +3,9 @@
 // such a file system does wherever SKV_FAILING_CALLS names them ("renameat2=EINVAL
 // linkat=EPERM fchmod=ENOSYS"), and making them as the C library does otherwise.
 // Linked into a test program, it stands in for them there; preloaded (LD_PRELOAD), in
-// the game's program run by a test.
+// the game's program run by a test. Each call failed is told by its name on a line of
+// the file SKV_FAILED_CALLS names, when it names one, so that a test sees the program
+// met the failure.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -38,13 +40,27 @@ int failureOf(const char* call) {
   return 0;
 }
 
+// The call failed, told where SKV_FAILED_CALLS asks; its errno.
+int failed(const char* call, int err) {
+  if (const char* told = ::getenv("SKV_FAILED_CALLS")) {
+    const int fd =
+        static_cast<int>(::syscall(SYS_openat, AT_FDCWD, told, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (fd >= 0) {
+      const size_t length = ::strlen(call);
+      [[maybe_unused]] const ssize_t written = ::write(fd, call, length) + ::write(fd, "\n", 1);
+      ::close(fd);
+    }
+  }
+  return err;
+}
+
 }  // namespace
 
 extern "C" {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
   if (const int err = failureOf("renameat2")) {
-    errno = err;
+    errno = failed("renameat2", err);
     return -1;
   }
   return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
@@ -52,7 +68,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
   if (const int err = failureOf("linkat")) {
-    errno = err;
+    errno = failed("linkat", err);
     return -1;
   }
   return static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
@@ -60,7 +76,7 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 
 int fchmod(int fd, mode_t mode) noexcept {
   if (const int err = failureOf("fchmod")) {
-    errno = err;
+    errno = failed("fchmod", err);
     return -1;
   }
   return static_cast<int>(::syscall(SYS_fchmod, fd, mode));

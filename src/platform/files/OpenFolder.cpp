@@ -721,13 +721,16 @@ void OpenFolder::putByLooking(Temporary& temp, const std::string& name, const st
                               const FileKind& kind) const {
   const int fd = ::openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd >= 0) return writeNew(fd, temp, name, bytes);
-  if (errno != EEXIST) dropTemporary(temp, name, "cannot write", errno);
-  if (const std::optional<std::string> why = notReplaceable(name, kind)) {
-    ::unlinkat(fd_, temp.name.c_str(), 0);
-    release(temp);
-    throw FileError(*why);
-  }
+  if (const int err = errno; err != EEXIST)
+    refuse(temp, "cannot write " + (path_ / name).string() + ": " + errnoText(err));
+  if (const std::optional<std::string> why = notReplaceable(name, kind)) refuse(temp, *why);
   if (::renameat(fd_, temp.name.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
+}
+
+void OpenFolder::refuse(Temporary& temp, const std::string& why) const {
+  ::unlinkat(fd_, temp.name.c_str(), 0);
+  release(temp);
+  throw FileError(why);
 }
 
 void OpenFolder::writeNew(int fd, Temporary& temp, const std::string& name, const std::string& bytes) const {
@@ -736,13 +739,15 @@ void OpenFolder::writeNew(int fd, Temporary& temp, const std::string& name, cons
   struct stat mine {};
   const bool looked = ::fstat(fd, &mine) == 0;
   if (::close(fd) != 0 && !err) err = errno;
-  ::unlinkat(fd_, temp.name.c_str(), 0);
-  release(temp);
-  if (!err) return;
+  if (!err) {
+    ::unlinkat(fd_, temp.name.c_str(), 0);
+    release(temp);
+    return;
+  }
   // Half written: it goes, while it is the one made here.
   if (const std::optional<struct stat> now = statOf(name); looked && now && sameFile(*now, mine))
     ::unlinkat(fd_, name.c_str(), 0);
-  throw FileError("cannot write " + (path_ / name).string() + ": " + errnoText(err));
+  refuse(temp, "cannot write " + (path_ / name).string() + ": " + errnoText(err));
 }
 
 std::string OpenFolder::dropWhatCameBack(const std::string& temp, const Identity& ours) const {

@@ -170,6 +170,8 @@ class OpenFolder {
                      std::optional<mode_t> mode) const;
   void lookBeforeRenaming(Temporary& temp, const std::function<void()>& lastLook) const;
   [[noreturn]] void dropTemporary(Temporary& temp, const std::string& name, const std::string& what, int err) const;
+  // The temporary file removed, and the write refused for the reason given.
+  [[noreturn]] void refuse(Temporary& temp, const std::string& why) const;
   static void release(Temporary& temp);
   // The rename of a file the user named: put at the name while nothing stands there; or
   // swapped with what stands there in one step, so that what the name held at that
