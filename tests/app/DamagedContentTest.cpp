@@ -305,7 +305,7 @@ TEST_F(DamagedContent, AScreenshotGoesIntoTheFolderNamedAtTheStart) {
       [&] { return testsupport::holdsLock(program.pid(), data) || !testsupport::runs(program.pid()); }));
   fs::rename(w / "dir", w / "named");
   fs::create_directory_symlink(folder.path / "other", w / "dir");
-  ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+  ASSERT_TRUE(program.signal(SIGTERM));
   ASSERT_TRUE(program.waitForEnd());
   EXPECT_EQ(program.exitCode(), 0) << program.errors();
   EXPECT_EQ(program.errors(), "");
@@ -335,7 +335,7 @@ TEST_F(DamagedContent, WhatAScreenshotKilledMidwayLeavesGoesWithTheNext) {
     pollfd made{watch, POLLIN, 0};
     ASSERT_GT(::poll(&made, 1, 90000), 0) << program.how() << ": " << program.errors();
     ASSERT_GT(::read(watch, events, sizeof events), 0);
-    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    ASSERT_TRUE(program.signal(SIGKILL));
     ASSERT_TRUE(program.waitForEnd());
   }
   ::close(watch);

@@ -18,7 +18,6 @@
 
 namespace {
 
-using testsupport::childrenOf;
 using testsupport::waitUntil;
 
 // Asked once: SDL's video is set up and let go again in this process.
@@ -55,14 +54,11 @@ TEST_P(ErrorBox, EndsWithTheProgram) {
     return static_cast<bool>(box = testsupport::boxProcessesOf(program.pid()));
   });
   if (!shown || ended) {
-    if (!ended) {
-      for (pid_t child : childrenOf(program.pid())) kill(child, SIGKILL);
-      program.stop();
-    }
+    if (!ended) program.stop();
     FAIL() << (ended ? "the program ended without its box" : "no box came from a process of its own") << " ("
            << program.how() << "): " << program.errors();
   }
-  ASSERT_EQ(kill(program.pid(), GetParam()), 0);
+  ASSERT_TRUE(program.signal(GetParam()));
   ASSERT_TRUE(program.waitForEnd());
   EXPECT_TRUE(program.how().starts_with("signal ")) << program.how();
   EXPECT_TRUE(testsupport::goneWithin(box, std::chrono::seconds(60)))

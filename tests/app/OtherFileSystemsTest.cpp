@@ -7,7 +7,6 @@
 // for nothing else; a save lands whole, and nothing is left beside either.
 #include <gtest/gtest.h>
 #include <sys/statfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -22,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/GameProcess.h"
 #include "support/Processes.h"
@@ -40,10 +40,7 @@ const std::string kNotAPicture = "it is not a PNG picture: only an empty file or
 
 // A command run to its end: its exit code, -1 when it did not exit.
 int runCommand(const std::vector<std::string>& words) {
-  const pid_t pid = testsupport::startProcess(words, testsupport::environmentWith({}));
-  int status = 0;
-  if (pid <= 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return testsupport::ChildProcess::exitCodeOf(words, testsupport::environmentWith({})).value_or(-1);
 }
 
 bool onPath(const std::string& program) { return runCommand({"sh", "-c", "command -v \"$0\"", program}) == 0; }
@@ -189,7 +186,7 @@ TEST_P(OtherFileSystem, ASaveThatComesToTheNameWhileTheRunPlaysIsNotReplaced) {
   ASSERT_FALSE(shooting.ended()) << shooting.errors();
   std::ofstream(root / "landing") << kSave;
   fs::rename(root / "landing", shot);
-  ASSERT_EQ(::kill(shooting.pid(), SIGTERM), 0);
+  ASSERT_TRUE(shooting.signal(SIGTERM));
   ASSERT_TRUE(shooting.waitForEnd());
   EXPECT_EQ(shooting.exitCode(), 1);
   EXPECT_EQ(shooting.errors(), "Could not write the screenshot " + shot.string() + ": " + kNotAPicture + "\n");

@@ -108,7 +108,7 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
     if ((c & 0xFFFFFF) == 0xFFFFFF) ++lit;
   EXPECT_GT(lit, 15 * 20) << "the plate holds no line";
 
-  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.signal(SIGTERM));
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(run.how(), "exit 0");
   EXPECT_TRUE(
@@ -186,7 +186,7 @@ TEST(AFailedSave, AndTheDeathsPromptBothRead) {
     EXPECT_TRUE(bothRead(shot)) << "look " << look << ": the plate on rows " << plate.first << " to " << plate.last;
     std::this_thread::sleep_for(500ms);
   }
-  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.signal(SIGTERM));
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(run.how(), "exit 0");
 }
@@ -230,13 +230,13 @@ TEST(ASecondGame, IsToldInTheWindowThatItSavesNothing) {
   walkIntoTheTrap(screen, run);
   ASSERT_TRUE(waitUntil([&] { return run.ended() || (bothRead(screen.picture()) && twoLines(screen.picture())); }, 10s))
       << "the skipped save is not told, or not clear of the prompt";
-  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.signal(SIGTERM));
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(run.how(), "exit 0");
   EXPECT_EQ(run.errors(), "Saved data folder " + run.data().string() +
                               " is in use by another game running on it: this one plays on without saving, so as "
                               "not to overwrite what that one saves\n");
-  ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
+  ASSERT_TRUE(first.signal(SIGTERM));
   ASSERT_TRUE(first.waitForEnd());
   EXPECT_EQ(testsupport::fileText(run.save()), save);
 }
@@ -272,10 +272,10 @@ TEST(ASecondGame, ItsLinesReadInFrontOfTheOpeningCurtain) {
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   EXPECT_GT(pictures, 5);
   EXPECT_EQ(partial, 0) << "of " << pictures << " pictures in the first 1.5 s";
-  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.signal(SIGTERM));
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(run.how(), "exit 0");
-  ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
+  ASSERT_TRUE(first.signal(SIGTERM));
   ASSERT_TRUE(first.waitForEnd());
 }
 

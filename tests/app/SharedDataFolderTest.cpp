@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/FolderLocks.h"
 #include "support/GameProcess.h"
@@ -104,7 +105,7 @@ TEST_F(SharedDataFolder, TheSecondGameIsToldAndNeverOverwritesTheFirstsSave) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(data / "skarnveil.lock")));
 
   // Killed, the first blocks no one: the next game saves its deaths.
-  ASSERT_EQ(::kill(first.pid(), SIGKILL), 0);
+  ASSERT_TRUE(first.signal(SIGKILL));
   EXPECT_EQ(endOf(first), -1);
   ASSERT_TRUE(startGame(next, data, {"--frames", "1200", "--scene", "132"}, folder.path / "next.txt"));
   EXPECT_EQ(endOf(next), 0);
@@ -218,7 +219,7 @@ TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritte
     return dead;
   };
   const auto refusedAtTheEnd = [&](testsupport::GameProcess& game, const fs::path& shot, const std::string& why) {
-    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+    ASSERT_TRUE(game.signal(SIGTERM));
     EXPECT_EQ(endOf(game), 1);
     EXPECT_EQ(game.errors(), "Could not write the screenshot " + shot.string() + ": " + why + "\n");
   };
@@ -401,9 +402,9 @@ void movedWhileHeldStill(testsupport::GameProcess& game, const testsupport::Game
   ASSERT_TRUE(game.start(how));
   pollfd reading{opened, POLLIN, 0};
   ASSERT_GT(::poll(&reading, 1, 90000), 0) << game.how() << ": " << game.errors();
-  ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
+  ASSERT_TRUE(game.signal(SIGSTOP));
   meanwhile();
-  ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+  ASSERT_TRUE(game.signal(SIGCONT));
 }
 
 // A data folder moved away while the game runs, and a new folder or a link to another
@@ -612,7 +613,7 @@ TEST_F(SharedDataFolder, AGameInAPidNamespaceOfItsOwnLeavesTheSaveAnotherMakesBe
          std::chrono::steady_clock::now() < end && !saving->ended();
          std::this_thread::sleep_for(std::chrono::microseconds(100)))
       if (const fs::path at = underWay(); !at.empty() && fs::file_size(at, ec) > 0 && !ec) break;
-    if (saving->ended() || ::kill(saving->pid(), SIGSTOP) != 0) continue;  // it saved and ended first
+    if (saving->ended() || !saving->signal(SIGSTOP)) continue;  // it saved and ended first
     writing = underWay();
   }
   ASSERT_FALSE(writing.empty()) << "no save was caught under way";
@@ -628,7 +629,7 @@ TEST_F(SharedDataFolder, AGameInAPidNamespaceOfItsOwnLeavesTheSaveAnotherMakesBe
   EXPECT_TRUE(fs::exists(writing) && fileText(writing) == partOf) << writing << " is not as its writer left it";
   EXPECT_FALSE(fs::exists(goneLeft));
 
-  ASSERT_EQ(::kill(saving->pid(), SIGCONT), 0);
+  ASSERT_TRUE(saving->signal(SIGCONT));
   EXPECT_EQ(endOf(*saving), 0);
   EXPECT_EQ(saving->errors(), "");
   EXPECT_EQ(deathsIn(innerSave), "8");

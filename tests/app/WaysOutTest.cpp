@@ -160,7 +160,7 @@ TEST(ProgramOfTheBuild, IsTheOneTheTestsRun) {
 #else
   EXPECT_FALSE(sanitized) << testsupport::GameProcess::program();
 #endif
-  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.signal(SIGTERM));
   EXPECT_TRUE(endsWith(run, 0));
 }
 
@@ -296,9 +296,9 @@ TEST_P(StopSignal, AtTheStartEndsTheGameAtOnce) {
   // Held still the moment it answers the signals, the signal waiting for it to go on.
   ASSERT_TRUE(waitUntil([&] { return run.ended() || (run.catches(SIGTERM) && run.catches(GetParam())); }));
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
-  ASSERT_EQ(kill(run.pid(), SIGSTOP), 0);
-  ASSERT_EQ(kill(run.pid(), GetParam()), 0);
-  ASSERT_EQ(kill(run.pid(), SIGCONT), 0);
+  ASSERT_TRUE(run.signal(SIGSTOP));
+  ASSERT_TRUE(run.signal(GetParam()));
+  ASSERT_TRUE(run.signal(SIGCONT));
   EXPECT_TRUE(endsWith(run, 0));
   EXPECT_FALSE(fs::exists(shot)) << "a frame ran after the signal";
   expectSaveUntouched(run, before);
@@ -314,7 +314,7 @@ TEST_P(StopSignal, InAWindowEndsTheGameAfterItsFrame) {
   ASSERT_TRUE(run.start({"--scene", "241"}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(runsAHub(screen, run, &window));
-  ASSERT_EQ(kill(run.pid(), GetParam()), 0);
+  ASSERT_TRUE(run.signal(GetParam()));
   EXPECT_TRUE(endsWith(run, 0));
   expectSaveUntouched(run, before);
 }
@@ -342,7 +342,7 @@ TEST_P(StopSignal, DuringALongStartEndsTheGameAtOnce) {
   ASSERT_TRUE(waitUntil([&] { return run.ended() || poll(&reading, 1, 0) > 0; }, 90s));
   close(opened);
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
-  ASSERT_EQ(kill(run.pid(), GetParam()), 0);
+  ASSERT_TRUE(run.signal(GetParam()));
   EXPECT_TRUE(endsWith(run, 0));
   EXPECT_FALSE(fs::exists(shot)) << "a frame ended after the signal";
   expectSaveUntouched(run, before);
@@ -367,8 +367,8 @@ TEST(PipeSignal, LeavesTheGamePlaying) {
   ASSERT_TRUE(run.start({"--headless", "--scene", "49"}, ""));
   ASSERT_TRUE(waitUntil([&] { return run.ended() || run.catches(SIGTERM); }));
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
-  ASSERT_EQ(kill(run.pid(), SIGPIPE), 0);
-  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.signal(SIGPIPE));
+  ASSERT_TRUE(run.signal(SIGTERM));
   EXPECT_TRUE(endsWith(run, 0));
 }
 

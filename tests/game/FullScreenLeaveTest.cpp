@@ -11,14 +11,13 @@
 
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "AppRun.h"
 #include "platform/bitmap/BitmapData.h"
-#include "support/VirtualScreen.h"
+#include "support/ProcessScreen.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {
@@ -80,12 +79,11 @@ class FullScreenLeave : public testsupport::ApplicationRunTest<::testing::TestWi
 
 TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
   const Display& d = GetParam();
-  testsupport::VirtualScreen x(d.width, d.height, d.manager != Manager::Never);
-  ASSERT_TRUE(x.running()) << x.error();
+  auto screen = testsupport::ProcessScreen::onX(d.width, d.height, d.manager != Manager::Never);
+  ASSERT_TRUE(screen.ready()) << screen.error();
+  testsupport::VirtualScreen& x = *screen.screen();
   // Killed, it leaves its mark on the root window as it stood.
   if (d.manager == Manager::KilledBeforeStart) x.endWindowManager(SIGKILL);
-  setenv("DISPLAY", x.name().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
   ApplicationMain::options.scene = kOptionsScene;
   ApplicationMain::options.frames = 100000;
 

@@ -148,7 +148,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   std::this_thread::sleep_for(1500ms);
   look(screen, screen.inside(window.window), name + "-played", demo.keysLines, demo.lineAtTop);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
-  ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
+  ASSERT_TRUE(program.signal(SIGTERM));
   ASSERT_TRUE(program.waitForEnd());
   EXPECT_EQ(program.how(), "exit 0");
   EXPECT_EQ(program.errors(), "");

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/files/OpenFolder.h"
+#include "support/ChildProcess.h"
 #include "support/Processes.h"
 
 namespace testsupport {

@@ -238,6 +238,12 @@ struct Shake {
   std::int32_t ms;
 };
 
+// How long a tap holds its control, and the steps that run once it is let go (for the
+// scene's answer to it), in update steps.
+struct Tap {
+  std::int32_t held = 1, after = 0;
+};
+
 class Game {
  public:
   static std::unique_ptr<Game> build(const SceneBuilder& scene, Options options = {});
@@ -262,6 +268,8 @@ class Game {
   // screen pixels (what getMouseX and getMouseY read), through the platform's input ----
   void press(const std::string& control);
   void release(const std::string& control);
+  // A control pressed, held, let go, and the steps after: a player's tap of its key.
+  void tap(const std::string& control, Tap how = {});
   void mouseMove(double x, double y);
   void mouseDown();
   void mouseUp();

@@ -90,9 +90,7 @@ bool GameProcess::bindsWork() {
   static const bool work = [] {
     std::vector<std::string> words = ownMounts();
     words.insert(words.end(), {"mount", "--bind", "/", "/"});
-    const pid_t pid = startProcess(words, environmentWith({}));
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ChildProcess::exitCodeOf(words, environmentWith({})) == 0;
   }();
   return work;
 }
@@ -101,9 +99,7 @@ bool GameProcess::ownPidsWork() {
   static const bool work = [] {
     std::vector<std::string> words = ownPids();
     words.push_back("true");
-    const pid_t pid = startProcess(words, environmentWith({}));
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ChildProcess::exitCodeOf(words, environmentWith({})) == 0;
   }();
   return work;
 }
@@ -127,55 +123,40 @@ bool GameProcess::runsWithoutProc(const std::filesystem::path& gameFolder) {
 }
 
 pid_t GameProcess::programPid() const {
-  if (!forked_) return pid_;
-  if (program_ == 0 && pid_ > 0) {
-    const std::vector<pid_t> children = childrenOf(pid_);
+  if (!forked_) return process_.pid();
+  if (program_ == 0 && process_.pid() > 0) {
+    const std::vector<pid_t> children = childrenOf(process_.pid());
     if (!children.empty()) program_ = children.front();
   }
   return program_;
 }
 
-GameProcess::~GameProcess() { stop(); }
-
-void GameProcess::stop() {
-  if (pid_ > 0 && !ended()) {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    if (waitpid(pid_, &status, 0) == pid_) status_ = status;
-  }
-}
-
 bool GameProcess::start(const GameStart& how) {
-  if (pid_ > 0) return false;
+  if (process_.pid() > 0) return false;
   output_ = how.output;
   errors_ = how.errors;
   forked_ = how.ownPids;
-  pid_ = startProcess(startWords(how), gameEnvironment(how), how.output.string(), how.errors.string(),
-                      how.folder.string());
-  return pid_ > 0;
+  process_ = ChildProcess(startProcess(startWords(how), gameEnvironment(how), how.output.string(), how.errors.string(),
+                                       how.folder.string()));
+  return process_.pid() > 0;
 }
 
-bool GameProcess::ended() {
-  if (!status_ && pid_ > 0) {
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-  }
-  return status_.has_value();
-}
+bool GameProcess::ended() { return process_.ended(); }
 
-bool GameProcess::waitForEnd(std::chrono::seconds deadline) {
-  return waitUntil([&] { return ended(); }, deadline);
-}
+bool GameProcess::waitForEnd(std::chrono::seconds deadline) { return process_.waitForEnd(deadline); }
 
 std::string GameProcess::how() {
   if (!ended()) return "running";
-  if (WIFEXITED(*status_)) return "exit " + std::to_string(WEXITSTATUS(*status_));
-  return "signal " + std::to_string(WTERMSIG(*status_));
+  const std::optional<int> status = process_.status();
+  if (!status) return "gone";
+  if (WIFEXITED(*status)) return "exit " + std::to_string(WEXITSTATUS(*status));
+  return "signal " + std::to_string(WTERMSIG(*status));
 }
 
 std::optional<int> GameProcess::exitCode() {
-  if (!ended() || !WIFEXITED(*status_)) return std::nullopt;
-  return WEXITSTATUS(*status_);
+  const std::optional<int> status = ended() ? process_.status() : std::nullopt;
+  if (!status || !WIFEXITED(*status)) return std::nullopt;
+  return WEXITSTATUS(*status);
 }
 
 GameRun GameProcess::runToEnd(const GameStart& how) {

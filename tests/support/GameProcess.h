@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ChildProcess.h"
+
 namespace testsupport {
 
 // Filled by name ({.data = ..., .errors = ...}); what a start leaves out stays empty.
@@ -61,7 +63,6 @@ struct GameRun {
 class GameProcess {
  public:
   GameProcess() = default;
-  ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
@@ -81,7 +82,7 @@ class GameProcess {
   // in place of the test's own. Once only.
   bool start(const GameStart& how);
 
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return process_.pid(); }
   // The program's own process: pid(), or, in a pid namespace of its own, the child
   // unshare made: 0 until it is seen, that child from then on, even once it has ended
   // (never 0 again, which a kill would take for the test's own process group).
@@ -89,23 +90,25 @@ class GameProcess {
   bool ended();
   // Whether it ended within the deadline (for a hang, never a timing to hold).
   bool waitForEnd(std::chrono::seconds deadline = std::chrono::seconds(90));
-  // How it ended: "exit N", "signal N", or "running".
+  // How it ended: "exit N", "signal N", or "running" ("gone" should another have
+  // waited for it).
   std::string how();
   // Its exit code once it has exited; none while it runs or when a signal ended it.
   std::optional<int> exitCode();
   std::string output() const;
   std::string errors() const;
-  // Kills it if it still runs, and waits until it is gone.
-  void stop();
+  // Sends it the signal unless it has been waited for; whether it was sent.
+  bool signal(int sig) const { return process_.signal(sig); }
+  // Kills it if it still runs, with the children it started, and waits until it is gone.
+  void stop() { process_.end(); }
 
   // Started as `how` says (its standard error in how.errors) and waited for to its end.
   static GameRun runToEnd(const GameStart& how);
 
  private:
-  pid_t pid_ = 0;
+  ChildProcess process_;
   bool forked_ = false;
   mutable pid_t program_ = 0;  // unshare's child, once seen
-  std::optional<int> status_;
   std::filesystem::path output_, errors_;
 };
 

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -153,32 +152,5 @@ inline bool goneWithin(const BoxProcesses& processes, std::chrono::seconds deadl
   if (!gone && processes.box > 1 && processes.box != ::getpgrp()) ::kill(-processes.box, SIGKILL);
   return gone;
 }
-
-// A child process of the test's, killed with the children it started and waited for
-// when the object goes, however the test ends (a failed assertion before its end, a
-// thrown error), so that none stays on holding what the test gave it; 0 for none.
-class ChildProcess {
- public:
-  explicit ChildProcess(pid_t pid = 0) : pid_(pid) {}
-  ~ChildProcess() { end(); }
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
-
-  pid_t pid() const { return pid_; }
-  // Kills it now if it still runs and waits for it: its wait status; none when there
-  // was no process, or it was ended already.
-  std::optional<int> end() {
-    if (pid_ <= 0) return std::nullopt;
-    for (const pid_t child : childrenOf(pid_)) ::kill(child, SIGKILL);
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    const bool waited = ::waitpid(pid_, &status, 0) == pid_;
-    pid_ = 0;
-    return waited ? std::optional<int>(status) : std::nullopt;
-  }
-
- private:
-  pid_t pid_ = 0;
-};
 
 }  // namespace testsupport

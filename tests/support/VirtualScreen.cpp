@@ -32,27 +32,6 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
   return startProcess(args, environmentWith(extraEnv));
 }
 
-void end(pid_t pid) {
-  if (pid <= 0) return;
-  // A window manager the test held still (and left so) would keep SIGTERM pending.
-  kill(pid, SIGCONT);
-  kill(pid, SIGTERM);
-  if (!waitUntil([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(10))) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
-}
-
-// Ends the process with the signal, waits until it is gone, and forgets it.
-void endWith(pid_t& pid, int signal) {
-  if (pid <= 0) return;
-  kill(pid, signal);
-  // Held still, it takes the signal only once it goes on.
-  kill(pid, SIGCONT);
-  waitpid(pid, nullptr, 0);
-  pid = 0;
-}
-
 // A window's property of 32-bit items, or none.
 std::vector<unsigned long> property(Display* d, Window w, const char* name, Atom type) {
   Atom actual = 0;
@@ -95,7 +74,9 @@ Window parentOf(Display* d, Window w) {
 }
 
 // How a process ended, from its wait status.
-std::string endedHow(int status) {
+std::string endedHow(std::optional<int> waited) {
+  if (!waited) return "waited for by another";
+  const int status = *waited;
   return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
                            : "signal " + std::to_string(WTERMSIG(status));
 }
@@ -124,8 +105,8 @@ VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int dept
 
 VirtualScreen::~VirtualScreen() {
   if (display_) XCloseDisplay(display_);
-  end(manager_);
-  end(server_);
+  manager_.end(SIGTERM);
+  server_.end(SIGTERM);
   if (!managerConfig_.empty()) std::filesystem::remove_all(managerConfig_);
 }
 
@@ -134,18 +115,19 @@ bool VirtualScreen::startServer(int width, int height, int depth) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return (error_ = "no pipe"), false;
   fcntl(ready[1], F_SETFD, 0);
-  server_ =
+  server_ = ChildProcess(
       spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
              std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth), "-nolisten", "tcp"},
-            {});
+            {}));
   close(ready[1]);
   std::string number;
   pollfd p{ready[0], POLLIN, 0};
   char c = 0;
-  while (server_ && number.find('\n') == std::string::npos && poll(&p, 1, 60000) > 0 && read(ready[0], &c, 1) == 1)
+  while (server_.pid() && number.find('\n') == std::string::npos && poll(&p, 1, 60000) > 0 &&
+         read(ready[0], &c, 1) == 1)
     number += c;
   close(ready[0]);
-  if (!server_ || number.find('\n') == std::string::npos) return (error_ = "Xvfb did not start"), false;
+  if (!server_.pid() || number.find('\n') == std::string::npos) return (error_ = "Xvfb did not start"), false;
   number_ = std::stoi(number);
   XSetErrorHandler(ignoreErrors);
   display_ = XOpenDisplay(name().c_str());
@@ -158,8 +140,8 @@ bool VirtualScreen::startWindowManager() {
   std::string folder = (std::filesystem::temp_directory_path() / "skv-wm-XXXXXX").string();
   if (!mkdtemp(folder.data())) return (error_ = "no folder for openbox"), false;
   managerConfig_ = folder;
-  manager_ = spawn({"openbox"}, {"DISPLAY=" + name(), "XDG_CONFIG_HOME=" + folder, "HOME=" + folder});
-  if (!manager_) return (error_ = "openbox did not start"), false;
+  manager_ = ChildProcess(spawn({"openbox"}, {"DISPLAY=" + name(), "XDG_CONFIG_HOME=" + folder, "HOME=" + folder}));
+  if (!manager_.pid()) return (error_ = "openbox did not start"), false;
   // openbox names itself on the root window early in its start, and takes windows only
   // once the start is over: one shown in between can stay unframed and unshown (the
   // game's own start waiting on it) until some other event comes to openbox, which read
@@ -173,12 +155,10 @@ bool VirtualScreen::startWindowManager() {
   XSync(display_, False);
   bool named = false;
   int looks = 0;
-  std::optional<int> ended;
   Window frame = 0;
   const bool framed = waitUntil(
       [&] {
-        if (int status = 0; waitpid(manager_, &status, WNOHANG) == manager_) ended = status;
-        if (ended) return true;
+        if (manager_.ended()) return true;
         named = named || !property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
         frame = parentOf(display_, probe);
         if (frame && frame != root) return true;
@@ -192,10 +172,8 @@ bool VirtualScreen::startWindowManager() {
       kManagerStart);
   XDestroyWindow(display_, probe);
   XSync(display_, False);
-  if (ended) {
-    manager_ = 0;
-    return (error_ = "openbox ended (" + endedHow(*ended) + ") before it took the screen"), false;
-  }
+  if (manager_.ended())
+    return (error_ = "openbox ended (" + endedHow(manager_.status()) + ") before it took the screen"), false;
   if (!framed)
     return (error_ = "openbox did not take the screen in " + std::to_string(kManagerStart.count()) + " s: it " +
                      (named ? "had named itself on the root window" : "had not named itself on the root window") +
@@ -475,11 +453,9 @@ void VirtualScreen::askToClose(WindowId window) const {
   XSync(display_, False);
 }
 
-void VirtualScreen::endWindowManager(int signal) { endWith(manager_, signal); }
+void VirtualScreen::endWindowManager(int signal) { manager_.end(signal); }
 
-void VirtualScreen::holdWindowManager(bool held) const {
-  if (manager_ > 0) kill(manager_, held ? SIGSTOP : SIGCONT);
-}
+void VirtualScreen::holdWindowManager(bool held) const { manager_.signal(held ? SIGSTOP : SIGCONT); }
 
 void VirtualScreen::destroy(WindowId window) const {
   XDestroyWindow(display_, window);
@@ -527,7 +503,7 @@ void VirtualScreen::endServer(int signal) {
   // The test's own connection goes first: Xlib would end the test on its loss.
   if (display_) XCloseDisplay(display_);
   display_ = nullptr;
-  endWith(server_, signal);
+  server_.end(signal);
 }
 
 }  // namespace testsupport

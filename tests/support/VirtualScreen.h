@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
+
 struct _XDisplay;
 
 namespace testsupport {
@@ -119,8 +121,8 @@ class VirtualScreen {
   void chord(const std::string& held, const std::string& pressed) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
-  // Ends the window manager with the signal and waits until it is gone; the server
-  // runs on with whatever it left behind.
+  // Ends the window manager with the signal (SIGKILL should it outlast it) and waits
+  // until it is gone; the server runs on with whatever it left behind.
   void endWindowManager(int signal);
   // Holds the window manager still, or lets it go on with what came meanwhile: one that
   // answers late, as on a loaded machine.
@@ -133,8 +135,8 @@ class VirtualScreen {
   // A desktop's panel along the top of the screen, `rows` high (a dock that reserves them):
   // the window manager's work area is the screen less the panel once this returns true.
   bool addPanel(int rows) const;
-  // Ends the server with the signal, under the programs that show on it; the screen no
-  // longer runs.
+  // Ends the server with the signal (SIGKILL should it outlast it), under the programs
+  // that show on it; the screen no longer runs.
   void endServer(int signal);
 
  private:
@@ -148,7 +150,8 @@ class VirtualScreen {
   // openbox's start, a tenth of a second on an idle machine, at a hundredth of a core.
   static constexpr std::chrono::seconds kManagerStart{30};
 
-  pid_t server_ = 0, manager_ = 0;
+  // Ended as the screen goes: asked with SIGTERM, then killed should they outlast it.
+  ChildProcess server_, manager_;
   int number_ = -1;
   _XDisplay* display_ = nullptr;
   std::filesystem::path managerConfig_;

@@ -7,17 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 
 #include "platform/app/BoxProcess.h"
+#include "support/ChildProcess.h"
 #include "support/Processes.h"
 
 namespace {
 
 using platform::app::BoxProcess;
 using testsupport::runs;
-using testsupport::waitUntil;
 
 struct BoxPids {
   pid_t box = 0, forked = 0;
@@ -55,30 +56,25 @@ TEST_P(BoxProcessEnd, AProgramEndedBySignalTakesItsBoxAndWhatTheBoxForked) {
   const int sig = GetParam();
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const pid_t program = startProgramWithOpenBox(fds[1]);
-  ASSERT_GT(program, 0);
+  testsupport::ChildProcess program(startProgramWithOpenBox(fds[1]));
+  ASSERT_GT(program.pid(), 0);
   close(fds[1]);
   BoxPids pids;
   const bool opened = readPids(fds[0], pids);
   close(fds[0]);
-  if (!opened) kill(program, SIGKILL);
   ASSERT_TRUE(opened) << "the box did not open";
-  EXPECT_NE(pids.box, program);
+  EXPECT_NE(pids.box, program.pid());
   EXPECT_TRUE(runs(pids.box));
   EXPECT_TRUE(runs(pids.forked));
   // The box's processes stand in a group of their own, apart from the program's.
   EXPECT_EQ(testsupport::processState(pids.box).group, pids.box);
   EXPECT_EQ(testsupport::processState(pids.forked).group, pids.box);
 
-  ASSERT_EQ(kill(program, sig), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(program, &status, 0), program);
-  EXPECT_TRUE(WIFSIGNALED(status));
-  EXPECT_TRUE(waitUntil([&] { return !runs(pids.box) && !runs(pids.forked); }))
+  ASSERT_TRUE(program.signal(sig));
+  ASSERT_TRUE(program.waitForEnd());
+  EXPECT_TRUE(program.status() && WIFSIGNALED(*program.status()));
+  EXPECT_TRUE(testsupport::goneWithin({pids.box, pids.forked}, std::chrono::seconds(60)))
       << "the box (" << pids.box << ") or what it forked (" << pids.forked << ") outlived the program";
-  if (runs(pids.box) || runs(pids.forked)) {
-    kill(-pids.box, SIGKILL);
-  }
 }
 
 std::string signalName(const ::testing::TestParamInfo<int>& info) {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
+#include "support/FramesUntil.h"
 #include "support/ProcessScreen.h"
 
 namespace {
@@ -22,16 +22,6 @@ using platform::app::WindowAttributes;
 using testsupport::ScreenPoint;
 
 std::string text(ScreenPoint p) { return std::to_string(p.x) + ", " + std::to_string(p.y); }
-
-bool framesUntil(Application& app, const std::function<bool()>& condition) {
-  const Uint32 end = SDL_GetTicks() + 10000;
-  while (!condition()) {
-    if (SDL_GetTicks() > end) return false;
-    app.frame();
-    SDL_Delay(5);
-  }
-  return true;
-}
 
 // A window of 400 x 300 on a screen of its own, with the pointer at rest in it and the
 // window having it (SDL warps only in the window that has the pointer).
@@ -47,12 +37,12 @@ struct PointerInAWindow {
     a.context.vsync = false;
     window = app->createWindow(a);
     if (!window->sdlWindow()) return ::testing::AssertionFailure() << window->noPicture();
-    if (!framesUntil(*app, [&] { return x.windowOf(getpid()) != 0; }))
+    if (!testsupport::framesUntil(*app, [&] { return x.windowOf(getpid()) != 0; }))
       return ::testing::AssertionFailure() << "the window never showed";
     const testsupport::ScreenRect inside = x.inside(x.windowOf(getpid()));
     rest = {inside.x + 100, inside.y + 80};
     x.movePointer(rest);
-    if (!framesUntil(*app, [&] { return SDL_GetMouseFocus() == window->sdlWindow(); }))
+    if (!testsupport::framesUntil(*app, [&] { return SDL_GetMouseFocus() == window->sdlWindow(); }))
       return ::testing::AssertionFailure() << "the window never had the pointer";
     return ::testing::AssertionSuccess();
   }
@@ -84,11 +74,11 @@ TEST_P(PointerKeptWhilePlayerMoves, StaysWhereThePlayerPutsIt) {
   {
     const platform::app::native::PointerKept kept(in.window->sdlWindow());
     x.nudgePointer(37, 23);
-    ASSERT_TRUE(framesUntil(*in.app,
-                            [&] {
-                              const ScreenPoint p = x.pointer();
-                              return p.x == moved.x && p.y == moved.y;
-                            }))
+    ASSERT_TRUE(testsupport::framesUntil(*in.app,
+                                         [&] {
+                                           const ScreenPoint p = x.pointer();
+                                           return p.x == moved.x && p.y == moved.y;
+                                         }))
         << "the pointer is at " << text(x.pointer());
     // SDL may read the move meanwhile.
     for (int i = 0; i < 5; ++i) in.app->frame();

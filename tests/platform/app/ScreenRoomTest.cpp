@@ -2,16 +2,15 @@
 // opens no larger than the work area and comes back to that size from full screen, and
 // under a window manager that answers late (a loaded machine) it takes the size the
 // engine gave it, in the middle, frame and all.
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
 
 #include "platform/app/Application.h"
 #include "platform/display/Stage.h"
+#include "support/FramesUntil.h"
 #include "support/ProcessScreen.h"
 
 namespace {
@@ -31,18 +30,6 @@ WindowAttributes gameWindow(bool fullscreen) {
   a.fullscreen = fullscreen;
   a.context.vsync = false;
   return a;
-}
-
-// Runs the application's frames until the condition holds; false when it does not
-// within the time (a few of a window manager's answers on a loaded machine).
-bool framesUntil(Application& app, const std::function<bool()>& condition, Uint32 ms = 10000) {
-  const Uint32 end = SDL_GetTicks() + ms;
-  while (!condition()) {
-    if (SDL_GetTicks() > end) return false;
-    app.frame();
-    SDL_Delay(5);
-  }
-  return true;
 }
 
 std::string sizeOf(const Window& w) { return std::to_string(w.width()) + " x " + std::to_string(w.height()); }
@@ -72,10 +59,11 @@ TEST_P(WindowOnASmallScreen, OpensNoLargerThanTheScreenAndComesBackToThatSize) {
   EXPECT_EQ(w->stage()->stageWidth(), shape.windowWidth);
 
   w->setFullscreen(true);
-  EXPECT_TRUE(framesUntil(app, [&] { return w->width() == shape.width && w->height() == shape.height; }))
+  EXPECT_TRUE(testsupport::framesUntil(app, [&] { return w->width() == shape.width && w->height() == shape.height; }))
       << "full screen at " << sizeOf(*w);
   w->setFullscreen(false);
-  EXPECT_TRUE(framesUntil(app, [&] { return w->width() == shape.windowWidth && w->height() == shape.windowHeight; }))
+  EXPECT_TRUE(testsupport::framesUntil(
+      app, [&] { return w->width() == shape.windowWidth && w->height() == shape.windowHeight; }))
       << "back from full screen at " << sizeOf(*w);
   EXPECT_EQ(w->stage()->stageWidth(), shape.windowWidth);
   EXPECT_EQ(w->stage()->stageHeight(), shape.windowHeight);
@@ -114,9 +102,10 @@ TEST_P(WindowUnderALateWindowManager, EndsAtTheSizeAskedInTheMiddle) {
   Window* w = app.createWindow(gameWindow(true));
   ASSERT_TRUE(w->sdlWindow()) << w->noPicture();
   VirtualScreen::WindowId shown = 0;
-  ASSERT_TRUE(framesUntil(app, [&] { return (shown = x.windowOf(getpid())) != 0; })) << "the window never showed";
+  ASSERT_TRUE(testsupport::framesUntil(app, [&] { return (shown = x.windowOf(getpid())) != 0; }))
+      << "the window never showed";
   if (shape.heldFullScreen)
-    ASSERT_TRUE(framesUntil(app, [&] { return w->width() == shape.width && w->height() == shape.height; }))
+    ASSERT_TRUE(testsupport::framesUntil(app, [&] { return w->width() == shape.width && w->height() == shape.height; }))
         << "full screen at " << sizeOf(*w);
 
   x.holdWindowManager(true);
@@ -129,9 +118,9 @@ TEST_P(WindowUnderALateWindowManager, EndsAtTheSizeAskedInTheMiddle) {
            frame.x == (shape.width - frame.width) / 2 && frame.y == (shape.height - frame.height) / 2;
   };
   auto told = [&] { return text(x.inside(shown)) + " in a frame of " + text(x.frame(shown)); };
-  ASSERT_TRUE(framesUntil(app, placed)) << "the window stands at " << told();
+  ASSERT_TRUE(testsupport::framesUntil(app, placed)) << "the window stands at " << told();
   // And it stays so, once the window manager's last answers have come.
-  framesUntil(
+  testsupport::framesUntil(
       app, [] { return false; }, 1000);
   EXPECT_TRUE(placed()) << "the window moved on to " << told();
   EXPECT_EQ(w->width(), shape.windowWidth);

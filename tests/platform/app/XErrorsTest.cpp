@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/XErrors.h"
 #include "platform/display/Stage.h"
-#include "support/EnvironmentVariable.h"
-#include "support/VirtualScreen.h"
+#include "support/ProcessScreen.h"
 
 namespace {
 
@@ -24,9 +22,9 @@ using testsupport::VirtualScreen;
 constexpr VirtualScreen::WindowId kNoWindow = 0x1;
 
 TEST(XErrors, ARefusalOnTheGameWindowStopsTheLoopAfterItsFrame) {
-  VirtualScreen screen(640, 480, false);
-  ASSERT_TRUE(screen.running()) << screen.error();
-  const testsupport::EnvironmentVariable display("DISPLAY", screen.name()), driver("SDL_VIDEODRIVER", std::nullopt);
+  auto onX = testsupport::ProcessScreen::onX(640, 480);
+  ASSERT_TRUE(onX.ready()) << onX.error();
+  VirtualScreen& screen = *onX.screen();
   int code = -1, frames = 0, destroyedAt = 0;
   bool refusedByTheTestsClient = true;
   {

@@ -24,6 +24,8 @@
 
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
+#include "support/BeforeRename.h"
+#include "support/ChildProcess.h"
 #include "support/EnvironmentVariable.h"
 #include "support/FileText.h"
 #include "support/Processes.h"
@@ -53,7 +55,6 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 
 class NamedFile : public ::testing::Test {
  protected:
-  void TearDown() override { OpenFolder::beforeRename = nullptr; }
   // Why the file cannot be named, or "" when it can.
   static std::string namingSays(const fs::path& file) {
     try {
@@ -252,13 +253,14 @@ TEST_P(NamedFileOn, WhatComesToTheNameMeanwhileIsLookedAtAsTheRenameIsMade) {
       fs::remove_all(file);
       if (pictureBefore) std::ofstream(file) << picture("before");
       struct stat put {};
-      OpenFolder::beforeRename = [&](const fs::path&) {
-        fs::remove_all(file);
-        c.put();
-        ASSERT_EQ(::lstat(file.c_str(), &put), 0);
-      };
-      EXPECT_EQ(writeSays(file, picture("new")), c.refusal) << c.what << ", a picture before: " << pictureBefore;
-      OpenFolder::beforeRename = nullptr;
+      {
+        const testsupport::BeforeRename swapped([&](const fs::path&) {
+          fs::remove_all(file);
+          c.put();
+          ASSERT_EQ(::lstat(file.c_str(), &put), 0);
+        });
+        EXPECT_EQ(writeSays(file, picture("new")), c.refusal) << c.what << ", a picture before: " << pictureBefore;
+      }
       struct stat now {};
       ASSERT_EQ(::lstat(file.c_str(), &now), 0) << c.what;
       if (c.refusal.empty()) {
@@ -323,10 +325,10 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
     if (child == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (::getppid() != parent) ::_exit(1);
-      OpenFolder::beforeRename = [waits](const fs::path&) {
+      const testsupport::BeforeRename killing([waits](const fs::path&) {
         if (waits) ::pause();
         ::raise(SIGKILL);
-      };
+      });
       try {
         platform::files::NamedFile(file, kPicture).write(picture("part of a picture"));
       } catch (...) {
@@ -342,11 +344,10 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
     return out;
   };
   const auto killedWrite = [&](const fs::path& file) {
-    const pid_t killed = leaveTemporary(file, false);
-    int status = 0;
-    EXPECT_TRUE(killed > 0 && ::waitpid(killed, &status, 0) == killed && WIFSIGNALED(status))
+    testsupport::ChildProcess write(leaveTemporary(file, false));
+    EXPECT_TRUE(write.waitForEnd() && write.status() && WIFSIGNALED(*write.status()))
         << "the write was not killed at its rename";
-    return killed;
+    return write.pid();
   };
   const fs::path shot = dir / "s.png";
   const pid_t killed = killedWrite(shot);
@@ -424,18 +425,19 @@ TEST_F(NamedFile, TheGuardIsAskedAgainJustBeforeTheRename) {
     if (refuse) return "kept out";
     return std::nullopt;
   });
-  OpenFolder::beforeRename = [&](const fs::path& temp) {
-    EXPECT_EQ(fileText(temp), picture("PNG"));
-    refuse = true;
-  };
-  try {
-    file.write(picture("PNG"));
-    ADD_FAILURE() << "written";
-  } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "kept out");
+  {
+    const testsupport::BeforeRename refused([&](const fs::path& temp) {
+      EXPECT_EQ(fileText(temp), picture("PNG"));
+      refuse = true;
+    });
+    try {
+      file.write(picture("PNG"));
+      ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "kept out");
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
   }
-  EXPECT_TRUE(fs::is_empty(dir));
-  OpenFolder::beforeRename = nullptr;
   refuse = false;
   file.write(picture("PNG"));
   EXPECT_EQ(fileText(dir / "s.png"), picture("PNG"));

@@ -14,19 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/OpenFolder.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "support/BeforeRename.h"
 #include "support/FileText.h"
 #include "support/OtherGame.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
-using platform::files::OpenFolder;
 using platform::store::SharedObject;
 using platform::store::StoreCodec;
 using platform::store::StoreError;
@@ -43,10 +42,7 @@ class SharedObjectTest : public ::testing::Test {
   void SetUp() override {
     runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
   }
-  void TearDown() override {
-    runtime::setTraceOutput(nullptr);
-    OpenFolder::beforeRename = nullptr;
-  }
+  void TearDown() override { runtime::setTraceOutput(nullptr); }
   // Reads the store again from its file, as the next run would.
   std::shared_ptr<SharedObject> reopen(const std::string& name) {
     SharedObject::purge();
@@ -153,9 +149,10 @@ TEST_F(SharedObjectTest, SaveInterruptedBeforeRenameLeavesTheOldSaveReadable) {
   so->data->set("level", 5);
   so->flush();
   so->data->set("level", 6);
-  OpenFolder::beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
-  EXPECT_THROW(so->flush(), std::runtime_error);
-  OpenFolder::beforeRename = nullptr;
+  {
+    const testsupport::BeforeRename powerCut([](const fs::path&) { throw std::runtime_error("power cut"); });
+    EXPECT_THROW(so->flush(), std::runtime_error);
+  }
   EXPECT_EQ(reopen("mySave")->data->get("level").getInt(), 5);
 
   // A crash leaves the temporary behind: it is ignored and replaced next time.

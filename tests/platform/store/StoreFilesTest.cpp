@@ -17,8 +17,9 @@
 
 #include "platform/bitmap/PNG.h"
 #include "platform/files/NamedFile.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
+#include "support/BeforeRename.h"
+#include "support/ChildProcess.h"
 #include "support/FolderLocks.h"
 #include "support/OtherGame.h"
 #include "support/StoreFolder.h"
@@ -26,7 +27,6 @@
 
 namespace fs = std::filesystem;
 using platform::files::FileError;
-using platform::files::OpenFolder;
 using platform::store::StoreError;
 using platform::store::StoreFiles;
 using testsupport::OtherGame;
@@ -35,7 +35,6 @@ namespace {
 
 class StoreFilesTest : public ::testing::Test {
  protected:
-  void TearDown() override { OpenFolder::beforeRename = nullptr; }
   static std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -123,10 +122,10 @@ TEST_F(StoreFilesTest, CrashBeforeRenameKeepsThePreviousFile) {
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "old save");
   bool sawTemp = false;
-  OpenFolder::beforeRename = [&](const fs::path& temp) {
+  const testsupport::BeforeRename powerCut([&](const fs::path& temp) {
     sawTemp = slurp(temp) == "new save";  // fully written and synced by now
     throw std::runtime_error("power cut");
-  };
+  });
   EXPECT_THROW(StoreFiles::writeAtomic(f, "new save"), std::runtime_error);
   EXPECT_TRUE(sawTemp);
   EXPECT_EQ(StoreFiles::read(f).bytes, "old save");
@@ -139,7 +138,7 @@ TEST_F(StoreFilesTest, FailedWriteThrowsAndLeavesTheTarget) {
 
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "kept");
-  OpenFolder::beforeRename = [](const fs::path&) { throw FileError("disk full"); };
+  const testsupport::BeforeRename full([](const fs::path&) { throw FileError("disk full"); });
   EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), FileError);
   EXPECT_EQ(StoreFiles::read(f).bytes, "kept");
   EXPECT_EQ(entriesOf(dir), (std::set<std::string>{"file", "s.json"}));  // no temporary left
@@ -417,21 +416,22 @@ TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
   int toParent[2], toChild[2];
   ASSERT_EQ(::pipe(toParent), 0);
   ASSERT_EQ(::pipe(toChild), 0);
-  const pid_t game = ::fork();
-  ASSERT_GE(game, 0);
-  if (game == 0) {
+  const pid_t forked = ::fork();
+  ASSERT_GE(forked, 0);
+  if (forked == 0) {
     char c = StoreFiles::heldElsewhere() ? 'n' : 'y';
     if (::write(toParent[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1) ::_exit(1);
     ::raise(SIGKILL);
   }
+  testsupport::ChildProcess game(forked);
   char held = 0;
   ASSERT_EQ(::read(toParent[0], &held, 1), 1);
   EXPECT_EQ(held, 'y');
   EXPECT_TRUE(StoreFiles::heldElsewhere());
   ASSERT_EQ(::write(toChild[1], "k", 1), 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(game, &status, 0), game);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ASSERT_TRUE(game.waitForEnd());
+  const std::optional<int> status = game.status();
+  EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
   for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
   StoreFiles::setDataFolder(dir);  // the next run
   EXPECT_FALSE(StoreFiles::heldElsewhere());

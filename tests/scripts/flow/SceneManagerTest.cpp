@@ -609,16 +609,14 @@ TEST(SceneManagerEvents, TrapsAndTriggersShowOnTwoWithAction1Held) {
     game->actor(p)->alpha = 0.2;
   }
   // "2" alone does nothing, and with "Action1" the pressing does nothing either.
-  auto tap = [&](const char* control, bool down) {
-    down ? game->press(control) : game->release(control);
-    game->step();
-  };
-  tap("2", true);
-  tap("2", false);
-  tap("Action1", true);
-  tap("2", true);
+  game->tap("2", {.after = 1});
+  game->press("Action1");
+  game->step();
+  game->press("2");
+  game->step();
   EXPECT_FALSE(game->actor(trigger)->drawsImage());
-  tap("2", false);
+  game->release("2");
+  game->step();
   EXPECT_TRUE(game->actor(trigger)->drawsImage());
   EXPECT_EQ(game->actor(trigger)->alpha, 0.5);
   EXPECT_EQ(game->actor(keyTrigger)->alpha, 0.5);

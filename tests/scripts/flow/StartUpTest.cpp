@@ -12,7 +12,6 @@
 #include "FlowScenes.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
@@ -23,6 +22,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Ids.h"
 #include "scripts/support/Progress.h"
+#include "support/BeforeRename.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/input/Input.h"
@@ -631,11 +631,10 @@ TEST(StartUpSave, AnUnreadableSaveStartsLikeANewGame) {
 TEST(StartUpSave, AFailedSaveIsLoggedAndTheGameGoesOn) {
   auto s = levelScene(14, "Pits_1");
   auto game = Game::build(s);
-  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
-    throw platform::store::StoreError("disk full");
-  };
-  game->sendToScene("game_over");
-  platform::files::OpenFolder::beforeRename = nullptr;
+  {
+    const auto full = testsupport::BeforeRename::savesFail("disk full");
+    game->sendToScene("game_over");
+  }
   EXPECT_FALSE(game->saved());
   EXPECT_EQ(game->errorsContaining("disk full"), 2u);  // the death's achievement and the death
   std::size_t warnings = 0;

@@ -10,10 +10,9 @@
 
 #include "LevelKit.h"
 #include "TrapTable.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/steam/SteamWrap.h"
-#include "platform/store/StoreFiles.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
+#include "support/BeforeRename.h"
 
 namespace {
 
@@ -392,12 +391,12 @@ TEST(Scene22, AnAchievementEarnedBeforeIsNeitherSentNorSavedAgain) {
 }
 
 TEST(Scene22, AFailedSaveOfTheAchievementIsLoggedAndTheLevelGoesOn) {
-  using platform::files::OpenFolder;
   Started s(22, {{600, 64, 100}});
   for (int i = 0; i < 13; ++i) s.game->sendToScene("count_coins");
-  OpenFolder::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
-  s.game->sendToScene("count_coins");
-  OpenFolder::beforeRename = nullptr;
+  {
+    const auto full = testsupport::BeforeRename::savesFail("disk full");
+    s.game->sendToScene("count_coins");
+  }
   EXPECT_FALSE(s.game->saved());
   std::size_t warnings = 0;
   for (const auto& line : s.game->log())

@@ -37,12 +37,6 @@ struct Level82 {
   }
 };
 
-void tapJump(Game& game, const char* control) {
-  game.press(control);
-  game.step();
-  game.release(control);
-}
-
 TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   Level82 level;
   auto game = level.start();
@@ -52,7 +46,7 @@ TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   EXPECT_EQ(floor.realScaleX, 3);
   EXPECT_EQ(floor.realScaleY, 1);
   // Before trigger 1 a jump press does nothing.
-  tapJump(*game, "P1jump");
+  game->tap("P1jump");
   game->step(3);
   EXPECT_FALSE(s._HorizGravityEnabled);
   EXPECT_EQ(game->engine().content->gravityX, 0);
@@ -84,7 +78,7 @@ TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   game->step();
   hero.setXVelocity(2);
   hero.setYVelocity(7);
-  tapJump(*game, "P0jump");
+  game->tap("P0jump");
   EXPECT_EQ(hero.getYVelocity(), 7);
   game->step();
   EXPECT_EQ(hero.getXVelocity(), 15);
@@ -105,7 +99,7 @@ TEST(Level82, TheRiseIsCappedAt30WhileTheBehaviourIsEnabled) {
   game->sendToScene("trigger_1");
   Script::disableBehaviorForScene("SceneEvents_82");
   hero.setYVelocity(-45);
-  tapJump(*game, "P1jump");
+  game->tap("P1jump");
   game->step(2);
   EXPECT_EQ(hero.getYVelocity(), -45);
   EXPECT_FALSE(game->sceneScript<scripts::SceneEvents_82>()._HorizGravityEnabled);
@@ -248,10 +242,10 @@ TEST(Level85, AJumpTurnsGravityOnlyWhenTheDataSetsTriggerOne) {
     Actor& hero = *game->actor(level.hero);
     hero.setIgnoreGravity(true);
     // "P0jump" is not read.
-    tapJump(*game, "P0jump");
+    game->tap("P0jump");
     game->step(2);
     EXPECT_FALSE(s._HorizGravityEnabled);
-    tapJump(*game, "P1jump");
+    game->tap("P1jump");
     EXPECT_EQ(s._HorizGravityEnabled, trigger1);
     game->step();
     EXPECT_EQ(game->engine().content->gravityX, trigger1 ? 120 : 0);

@@ -11,11 +11,10 @@
 #include "LevelKit.h"
 #include "SeriesTimeline.h"
 #include "TrapTable.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/steam/SteamWrap.h"
-#include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_99_to_124.h"
+#include "support/BeforeRename.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/actor/Collision.h"
 
@@ -391,12 +390,13 @@ TEST(Level105, ALaterVisitNeitherSendsNorSaves) {
 }
 
 TEST(Level105, AFailedSaveIsLoggedAndTheLevelGoesOn) {
-  using platform::files::OpenFolder;
-  OpenFolder::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
   Level l(105);
   auto piece = l.place(600, 100, 50);
-  auto game = l.start();
-  OpenFolder::beforeRename = nullptr;
+  std::unique_ptr<Game> game;
+  {
+    const auto full = testsupport::BeforeRename::savesFail("disk full");
+    game = l.start();
+  }
   EXPECT_FALSE(game->saved());
   EXPECT_EQ(
       std::count_if(game->log().begin(), game->log().end(),

@@ -15,7 +15,6 @@ using gamekit::Placement;
 using gamekit::SceneBuilder;
 using menutest::click;
 using menutest::confirm;
-using menutest::tap;
 using runtime::Dynamic;
 using namespace scripts;
 using zorbyne::behavior::Script;

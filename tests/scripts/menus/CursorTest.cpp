@@ -15,7 +15,6 @@ using gamekit::Placement;
 using gamekit::SceneBuilder;
 using menutest::click;
 using menutest::confirm;
-using menutest::tap;
 using scripts::ActorEvents_1069;
 using scripts::ActorEvents_722;
 using scripts::ActorEvents_749;
@@ -91,7 +90,7 @@ TEST(MenuCursor, SelectWhileItRestsOnAPortalEntersTheLevelASecondLater) {
   Actor* portal = game->actor(hub.portal);
   // Select away from any item does nothing; on the portal it clicks in that step.
   game->step(5);
-  tap(*game, "Nav_Select");
+  game->tap("Nav_Select");
   EXPECT_TRUE(game->script<ActorEvents_722>(*portal)._Clicked);
   EXPECT_EQ(game->gameAttribute("Track_Needs_To_Change"), runtime::Dynamic(true));
   EXPECT_TRUE(game->gameAttribute("Track_Title_Pos").isNumber());
@@ -110,7 +109,7 @@ TEST(MenuCursor, SelectAwayFromAnItemSendsNoClick) {
   Hub hub;
   auto game = Game::build(hub.s);
   game->step(5);
-  tap(*game, "Nav_Select");
+  game->tap("Nav_Select");
   game->step(2);
   EXPECT_FALSE(game->script<ActorEvents_722>(*game->actor(hub.portal))._Clicked);
   EXPECT_TRUE(game->sounds().empty());

@@ -110,13 +110,6 @@ inline void pauseMenu(SceneBuilder& s) {
   display(s, 1069, 8, 8, {"A", "B"}).pausable(false);
 }
 
-// A control pressed for one step.
-inline void tap(gamekit::Game& game, const std::string& control) {
-  game.press(control);
-  game.step();
-  game.release(control);
-}
-
 // A confirm as the cursor manager sends it.
 inline void confirm(gamekit::Actor& item) { item.shout("_customEvent_click_event", nullptr); }
 

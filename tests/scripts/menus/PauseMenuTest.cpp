@@ -16,7 +16,6 @@ using gamekit::SceneBuilder;
 using menutest::click;
 using menutest::confirm;
 using menutest::KitSceneManager;
-using menutest::tap;
 using scripts::ActorEvents_1067;
 using scripts::ActorEvents_1108;
 using scripts::ActorEvents_759;
@@ -43,7 +42,7 @@ std::size_t count(Game& game, std::int32_t type) { return game.actorsOfType(type
 
 // Esc, then the step in which the menu is built.
 void openMenu(Game& game) {
-  tap(game, "Esc");
+  game.tap("Esc");
   ASSERT_TRUE(Script::engine->isPaused());
 }
 
@@ -74,7 +73,7 @@ TEST(PauseMenu, EscPausesTheLevelAndBuildsTheMenuOnce) {
   game->step(20);
   EXPECT_EQ(crate->getY(false), y);
   // A second Esc while the menu is up builds nothing more.
-  tap(*game, "Esc");
+  game->tap("Esc");
   for (std::int32_t type : {1071, 759, 796, 784, 1108}) EXPECT_EQ(count(*game, type), 1u) << type;
   game->run(500);
   EXPECT_EQ(game->actor(level.pause)->getAnimation(), "A_Red");
@@ -88,7 +87,7 @@ TEST(PauseMenu, ResumeBySelectRemovesTheMenuAndThePauseButtonOpensItAgain) {
   openMenu(*game);
   // The selector rests on resume: a select confirms it.
   game->step(3);
-  tap(*game, "Nav_Select");
+  game->tap("Nav_Select");
   auto& resume = game->script<ActorEvents_784>(game->first(784));
   EXPECT_TRUE(resume._ClickEventOccurred);
   EXPECT_EQ(game->first(784).getAnimation(), "B");
@@ -122,7 +121,7 @@ TEST(PauseMenu, RestartMarksTheRefreshUnpausesAndReloadsWithACrossfade) {
   Actor& restart = game->first(796);
   game->step(3);
   EXPECT_EQ(game->script<ActorEvents_1108>(game->first(1108))._CurrentButton, "Btn_Refresh_Sm");
-  tap(*game, "Nav_Select");
+  game->tap("Nav_Select");
   EXPECT_EQ(game->gameAttribute("Just_Refreshing"), runtime::Dynamic(true));
   EXPECT_EQ(restart.getAnimation(), "B");
   game->run(90);

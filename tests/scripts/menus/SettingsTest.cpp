@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "MenuScenes.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/menus/MenuButtons.h"
 #include "scripts/menus/Settings.h"
+#include "support/BeforeRename.h"
 #include "zorbyne/models/SoundChannel.h"
 
 namespace {
@@ -21,7 +21,6 @@ using gamekit::Placement;
 using gamekit::SceneBuilder;
 using menutest::click;
 using menutest::confirm;
-using menutest::tap;
 using runtime::Dynamic;
 using scripts::ActorEvents_1110;
 using scripts::ActorEvents_757;
@@ -142,11 +141,10 @@ TEST(VolumeButtons, ASaveThatCannotBeWrittenIsReportedAndTheVolumeStillChanges) 
   VolumeScene v;
   auto game = Game::build(v.s);
   game->step();
-  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
-    throw platform::store::StoreError("disk full");
-  };
-  confirm(*game->actor(v.sound));
-  platform::files::OpenFolder::beforeRename = nullptr;
+  {
+    const auto full = testsupport::BeforeRename::savesFail("disk full");
+    confirm(*game->actor(v.sound));
+  }
   EXPECT_EQ(SoundChannel::masterVolume, 0);
   EXPECT_EQ(game->gameAttribute("Volume"), Dynamic(0));
   EXPECT_FALSE(game->saved());

@@ -9,7 +9,6 @@
 
 #include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
@@ -17,6 +16,7 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "support/BeforeRename.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/input/Input.h"
@@ -103,12 +103,6 @@ struct Menu {
     game = Game::build(s);
     m = &game->sceneScript<Design_670_670_SetControls>();
     game->step(5);  // the fade and the input restart are over, the menu drawn once
-  }
-  void tap(const std::string& control) {
-    game->press(control);
-    game->step();
-    game->release(control);
-    game->step();
   }
   // The highlight on control i of the list, waiting for its new key or input.
   void arm(double i) {
@@ -315,9 +309,9 @@ TEST(SetControls, BlockedInputsAndInputsWhileNothingIsWantedBindNothing) {
 // "Set All" driven by the menu's own controls: six captures, then back on the options.
 TEST(SetControls, SetAllTakesOneKeyPerControlInOrderThenReturnsToTheOptions) {
   Menu t;
-  t.tap("Nav_Down");
+  t.game->tap("Nav_Down", {.after = 1});
   EXPECT_EQ(t.m->_CurrentOption, 1);
-  t.tap("Nav_Select");
+  t.game->tap("Nav_Select", {.after = 1});
   EXPECT_EQ(textOf(t.m->_MenuMode), "PickControl");
   EXPECT_TRUE(t.m->_SettingAll);
   EXPECT_EQ(t.m->_ControlstoSet, 6);
@@ -400,11 +394,11 @@ TEST(SetControls, CursorsSitBesideTheirTextAndPlayerOptionsChooseThePlayer) {
   EXPECT_NEAR(t.m->_OptionCursorActor->getX(false), w * 0.1 - 0 * width("One") - 2, 1e-9);
   EXPECT_NEAR(t.m->_OptionCursorActor->getY(false), h * 0.1 + 1, 1e-9);
   // Moving onto a player option chooses that player; choosing it goes to the list.
-  t.tap("Nav_Down");
+  t.game->tap("Nav_Down", {.after = 1});
   EXPECT_EQ(t.m->_PlayerNumber, 2);
   t.game->step(12);  // the glide takes 0.1 s
   EXPECT_NEAR(t.m->_OptionCursorActor->getX(false), w * 0.1 - width("Two") - 2, 1e-9);
-  t.tap("Nav_Select");
+  t.game->tap("Nav_Select", {.after = 1});
   EXPECT_EQ(textOf(t.m->_MenuMode), "PickControl");
   EXPECT_EQ(logged(*t.game, "Player:2"), 0u);
   // The control cursor is placed at once: centred on 50 %, its label "Up" half to the left.
@@ -464,9 +458,9 @@ TEST(SetControls, DefaultsUnbindAtOnceRebindAtTheNextFrameAndHoldSelectForTenFra
   EXPECT_EQ(padOf("action1"), std::vector<std::string>{"0"});
   EXPECT_EQ(t.m->_InputCooldown, 9);
   // Select does nothing until the cool-down is over; the directions still move.
-  t.tap("Nav_Select");
+  t.game->tap("Nav_Select", {.after = 1});
   EXPECT_EQ(textOf(t.m->_MenuMode), "PickOption");
-  t.tap("Nav_Down");
+  t.game->tap("Nav_Down", {.after = 1});
   EXPECT_EQ(t.m->_CurrentOption, 1);
   gamekit::expectNoErrors(*t.game);
 }
@@ -481,11 +475,11 @@ TEST(SetControls, TheExitSoundPlaysOnceOnItsChannelWhenTheListOrTheMenuIsLeft) {
     return n;
   };
   // Back from the list to the options: the sound, and the menu stays open.
-  t.tap("Nav_Select");
+  t.game->tap("Nav_Select", {.after = 1});
   EXPECT_EQ(textOf(t.m->_MenuMode), "PickControl");
   // Choosing the option plays it, and so does the event the option runs.
   EXPECT_EQ(t.game->soundsOn(2), (std::vector<std::int32_t>{SELECT_SOUND, SELECT_SOUND}));
-  t.tap("Esc");
+  t.game->tap("Esc", {.after = 1});
   EXPECT_EQ(textOf(t.m->_MenuMode), "PickOption");
   EXPECT_TRUE(t.m->_MenuOpen);
   EXPECT_EQ(exits(), 1u);
@@ -495,7 +489,7 @@ TEST(SetControls, TheExitSoundPlaysOnceOnItsChannelWhenTheListOrTheMenuIsLeft) {
   EXPECT_EQ(exits(), 1u);
   EXPECT_EQ(t.m->_ControlstoSet, 0);
   // Leaving the menu: once, before the fade; the teardown plays none.
-  t.tap("Esc");
+  t.game->tap("Esc", {.after = 1});
   t.game->step(5);
   EXPECT_FALSE(t.m->_MenuOpen);
   EXPECT_EQ(exits(), 2u);
@@ -570,11 +564,10 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   };
   ASSERT_NE(t.m->_MenuImage.picture(), nullptr);
   EXPECT_EQ(inked(), 0);
-  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
-    throw platform::store::StoreError("disk full");
-  };
-  t.game->sendToScene("CloseControls");
-  platform::files::OpenFolder::beforeRename = nullptr;
+  {
+    const auto full = testsupport::BeforeRename::savesFail("disk full");
+    t.game->sendToScene("CloseControls");
+  }
   t.game->step(3);
   EXPECT_FALSE(t.game->saved());
   EXPECT_TRUE(t.game->switches().empty());
@@ -586,7 +579,7 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   EXPECT_FALSE(t.m->_StoppedMenu);
   EXPECT_GT(inked(), 0);
   // Leaving again saves and goes.
-  t.tap("Esc");
+  t.game->tap("Esc", {.after = 1});
   t.game->step(3);
   EXPECT_TRUE(t.game->saved());
   EXPECT_EQ(t.game->switches().size(), 1u);
@@ -847,12 +840,6 @@ TEST(SetControls, TheDemoRebindsAKeyAndAPadButtonThenPutsThePlayersBackAndStarts
 // saves is the player's bindings with the user's own choices only.
 TEST(SetControls, AUserTakingOverTheDemoSavesTheirOwnBindingsAndNoneOfTheDemos) {
   auto game = Game::shipped(905);
-  const auto tap = [&](const char* control) {
-    game->press(control);
-    game->step();
-    game->release(control);
-    game->step(10);
-  };
   game->step(500);
   ASSERT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
   ASSERT_EQ(padOf("action2"), std::vector<std::string>{"3"});
@@ -865,13 +852,13 @@ TEST(SetControls, AUserTakingOverTheDemoSavesTheirOwnBindingsAndNoneOfTheDemos) 
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(textOf(game->sceneScript<Design_670_670_SetControls>()._MenuMode), "PickOption");
   // The user gives action1 the key V ("Set Control", four down, choose, V) and leaves.
-  tap("Nav_Select");
-  for (int i = 0; i < 4; ++i) tap("down");
-  tap("Nav_Select");
+  game->tap("Nav_Select", {.after = 10});
+  for (int i = 0; i < 4; ++i) game->tap("down", {.after = 10});
+  game->tap("Nav_Select", {.after = 10});
   game->type("v");
   game->step(10);
-  tap("Esc");
-  tap("Esc");
+  game->tap("Esc", {.after = 10});
+  game->tap("Esc", {.after = 10});
   game->step(60);
   const runtime::MapRef saved = game->saved();
   ASSERT_TRUE(saved);

@@ -897,12 +897,6 @@ struct Choice {
     game = Game::build(s);
     o = &game->script<scripts::Design_658_658_DisplayOptionsActor>(*game->actor(p));
   }
-  void tap(const char* control) {
-    game->press(control);
-    game->step();
-    game->release(control);
-    game->step();
-  }
 };
 
 TEST(OptionWindow, TheSetOpensAtItsStartOptionAndItsBackgroundFitsOrIsFixed) {
@@ -936,28 +930,28 @@ TEST(OptionWindow, TheSetOpensAtItsStartOptionAndItsBackgroundFitsOrIsFixed) {
 TEST(OptionWindow, TheCursorWrapsAndTheCancelControlGoesToThenChoosesItsOption) {
   Choice t;
   t.game->step(3);
-  t.tap("P1left");
+  t.game->tap("P1left", {.after = 1});
   EXPECT_EQ(t.o->_CurrentOption, 1);  // from the first to the last
-  t.tap("P1right");
+  t.game->tap("P1right", {.after = 1});
   EXPECT_EQ(t.o->_CurrentOption, 0);  // and back round
-  t.tap("P1right");
+  t.game->tap("P1right", {.after = 1});
   EXPECT_EQ(t.o->_CurrentOption, 1);
   t.o->_CurrentOption = -1;
-  t.tap("P1left");
+  t.game->tap("P1left", {.after = 1});
   EXPECT_EQ(t.o->_CurrentOption, 1);
   t.o->_CurrentOption = 0;
-  t.tap("Action2");
+  t.game->tap("Action2", {.after = 1});
   EXPECT_EQ(t.o->_CurrentOption, 1);
   EXPECT_FALSE(t.o->_HandleOption);
-  t.tap("Action2");
+  t.game->tap("Action2", {.after = 1});
   EXPECT_TRUE(t.o->_HandleOption);
 }
 
 TEST(OptionWindow, AChoiceRunsItsEventsOnceAfterTheirDelays) {
   Choice t;
   t.game->step(3);
-  t.tap("Action1");
-  t.tap("Action1");  // the second press finds the choice under way
+  t.game->tap("Action1", {.after = 1});
+  t.game->tap("Action1", {.after = 1});  // the second press finds the choice under way
   t.game->step(2);
   EXPECT_EQ(t.game->gameAttribute("Answer"), runtime::Dynamic("5"));  // the text, not a number
   std::size_t chosen = 0;
@@ -967,7 +961,7 @@ TEST(OptionWindow, AChoiceRunsItsEventsOnceAfterTheirDelays) {
   // "No" plays its sound 0.2 s after the choice.
   Choice no;
   no.game->step(3);
-  no.tap("P1right");
+  no.game->tap("P1right", {.after = 1});
   no.game->press("Action1");
   no.game->step();
   const int chosenAt = no.game->steps();
@@ -988,7 +982,7 @@ TEST(OptionWindow, TheHighlightedOptionIsDrawnInTheHighlightFont) {
   const auto white = [&](int top) { return holds(image, 8, top, 60, top + 10, 0xFFFFFFFFu); };
   EXPECT_TRUE(gold(108));
   EXPECT_TRUE(white(119));
-  t.tap("P1right");
+  t.game->tap("P1right", {.after = 1});
   EXPECT_TRUE(white(108));
   EXPECT_TRUE(gold(119));
   EXPECT_FALSE(gold(108));

@@ -11,13 +11,13 @@
 #include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
+#include "support/BeforeRename.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/Transition.h"
@@ -81,16 +81,13 @@ std::size_t logged(const Game& g, const std::string& part) {
   return n;
 }
 
+// A key's press as the menu takes it: held three steps, and its answer in twelve more.
+constexpr gamekit::Tap kPress{.held = 3, .after = 12};
+
 struct ControlsDemo {
   std::unique_ptr<Game> game = Game::shipped(SCENE, withPlayersFiles());
 
   Design_670_670_SetControls& menu() { return game->sceneScript<Design_670_670_SetControls>(); }
-  void tap(const std::string& control) {
-    game->press(control);
-    game->step(3);
-    game->release(control);
-    game->step(12);
-  }
   // A key of no control takes the demo over; the driver enters the scene again for
   // the user.
   void takeOver() {
@@ -99,9 +96,9 @@ struct ControlsDemo {
   }
   // From the options: "Set Control", down the list to the control, and choose it.
   void chooseControl(int row) {
-    tap("Nav_Select");
-    for (int i = 0; i < row; ++i) tap("Nav_Down");
-    tap("Nav_Select");
+    game->tap("Nav_Select", kPress);
+    for (int i = 0; i < row; ++i) game->tap("Nav_Down", kPress);
+    game->tap("Nav_Select", kPress);
   }
   void pressButton(int button) {
     game->buttonDown(button);
@@ -121,8 +118,8 @@ TEST(PackControlsDemoHandOver, TheDriversPadBindingIsNeverWrittenToThePlayersFol
   packtest::expectSameFiles(before, packtest::dataFolderFiles(), "after 60 s alone");
   // The user takes over and leaves by Exit, which saves the player's game.
   d.takeOver();
-  for (int i = 0; i < EXIT; ++i) d.tap("Nav_Down");
-  d.tap("Nav_Select");
+  for (int i = 0; i < EXIT; ++i) d.game->tap("Nav_Down", kPress);
+  d.game->tap("Nav_Select", kPress);
   d.game->step(100);
   ASSERT_TRUE(d.game->saved(packtest::PLAYERS_SAVE)) << "the user's Exit did not save";
   const packtest::FolderFiles after = packtest::dataFolderFiles();
@@ -150,20 +147,19 @@ TEST(PackControlsDemoHandOver, TheUsersPadBindingIsWrittenAndAFailedWriteIsTold)
   EXPECT_EQ(d.menu().saveFault(), "");
   // The next write fails: the binding holds in the game, the file keeps the last one,
   // and the player is told where and why, on the log and in the menu.
-  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
-    throw platform::store::StoreError("read-only folder");
-  };
-  d.tap("Nav_Select");
-  ASSERT_EQ(d.menu()._ControlstoSet, 1);
-  d.pressButton(6);
-  platform::files::OpenFolder::beforeRename = nullptr;
+  {
+    const auto readOnly = testsupport::BeforeRename::savesFail("read-only folder");
+    d.game->tap("Nav_Select", kPress);
+    ASSERT_EQ(d.menu()._ControlstoSet, 1);
+    d.pressButton(6);
+  }
   EXPECT_EQ(*zorbyne::Input::getJoystickButtons("action2"), std::vector<std::string>{"6"});
   packtest::expectSameFiles(written, packtest::dataFolderFiles(), "after the failed write");
   EXPECT_EQ(logged(*d.game, "Pad buttons were not saved: \"" + padStore() + "\" could not be written to "), 1u);
   EXPECT_EQ(logged(*d.game, "(read-only folder)"), 1u);
   EXPECT_EQ(d.menu().saveFault(), "Pad buttons were not saved");
   // A later write that goes through writes every binding and takes the word back.
-  d.tap("Nav_Select");
+  d.game->tap("Nav_Select", kPress);
   d.pressButton(7);
   EXPECT_EQ(padFileControls(packtest::dataFolderFiles(), "7"), std::vector<std::string>{"action2"});
   EXPECT_EQ(d.menu().saveFault(), "");
@@ -184,10 +180,10 @@ TEST(PackControlsDemoHandOver, EscAtTheTopSavesWhatExitSavesAsTheLineSays) {
     ASSERT_EQ(packtest::savedText(d.game->saved(packtest::PLAYERS_SAVE)), packtest::savedText(packtest::playersSave()))
         << "saved before the user left";
     if (byEsc) {
-      d.tap("Esc");
+      d.game->tap("Esc", kPress);
     } else {
-      for (int i = 0; i < EXIT; ++i) d.tap("Nav_Down");
-      d.tap("Nav_Select");
+      for (int i = 0; i < EXIT; ++i) d.game->tap("Nav_Down", kPress);
+      d.game->tap("Nav_Select", kPress);
     }
     d.game->step(150);
     const runtime::MapRef saved = d.game->saved(packtest::PLAYERS_SAVE);

@@ -224,13 +224,6 @@ bool theDriverMovedTheChoice(Game& g, int holder) {
   return o._Activated && !o._HandleOption && o._CurrentOption == 1;
 }
 
-void tap(Game& g, const std::string& control) {
-  g.press(control);
-  g.step();
-  g.release(control);
-  g.step(20);
-}
-
 // The choice is back on the first option, "Gold words", the pointer beside it (at 0.3
 // of the screen's 240 rows, where the second is 14 lower), so Right and Z, as the line
 // says, choose the second, "Blue words".
@@ -240,10 +233,10 @@ void choosesFromWhereTheSetOpened(Game& g, int holder) {
   g.step(20);
   ASSERT_TRUE(scripts::isPresent(o._Cursor));
   EXPECT_EQ(o._Cursor->getY(), 72) << "the pointer is not beside the first option";
-  tap(g, "P1right");
+  g.tap("P1right", {.after = 20});
   EXPECT_EQ(o._CurrentOption, 1);
   EXPECT_EQ(o._Cursor->getY(), 72 + 14);
-  tap(g, "Action1");
+  g.tap("Action1", {.after = 20});
   g.step(100);
   EXPECT_EQ(runtime::toText(g.gameAttribute("DemoChoice")), "Blue");
 }
@@ -255,7 +248,7 @@ void onlyTheUsersThrowEarns(Game& g) {
   const double money = packtest::moneyOf(hero);
   g.step(300);
   EXPECT_EQ(packtest::moneyOf(hero), money) << "the driver's throw earned the user gold";
-  tap(g, "Action1");
+  g.tap("Action1", {.after = 20});
   g.step(100);
   EXPECT_EQ(packtest::moneyOf(hero), money + 25) << "the user's throw earned nothing";
 }

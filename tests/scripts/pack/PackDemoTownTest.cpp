@@ -32,12 +32,6 @@ std::string doorState(Game& game) { return runtime::toText(game.first(DOOR).getV
 
 bool onDoor(Game& game) { return game.first(DOOR).getValue("Change Scenes", "_OnDoor") == runtime::Dynamic(true); }
 
-void tap(Game& game, const std::string& control) {
-  game.press(control);
-  game.step();
-  game.release(control);
-}
-
 class PackDemoTownAlone : public ::testing::TestWithParam<int> {};
 
 TEST_P(PackDemoTownAlone, SaysItPlaysByItselfUntilAKeyIsPressed) {
@@ -83,18 +77,18 @@ TEST(PackDemoTown, OneXOpensTheShopsDoorAndASecondGoesIn) {
   game.step(50);
   ASSERT_TRUE(onDoor(game)) << "the walker does not start in the door";
   ASSERT_LT(dayProgress(game), 8 * 60);
-  tap(game, "Action2");
+  game.tap("Action2");
   EXPECT_TRUE(run.handedOver());
   ASSERT_FALSE(game.sounds().empty());
   EXPECT_EQ(game.sounds().back().sound, CLICK) << "X in the door was not refused";
   game.step(100);
   EXPECT_EQ(doorState(game), "Closed") << "the door opened before 8:00";
   while (dayProgress(game) < 8 * 60 + 1) game.step();
-  tap(game, "Action2");
+  game.tap("Action2");
   game.step(100);
   EXPECT_EQ(doorState(game), "Open") << "one X did not open the door";
   EXPECT_EQ(game.sceneID(), TOWN) << "one X went in";
-  tap(game, "Action2");
+  game.tap("Action2");
   game.step(150);
   EXPECT_EQ(game.sceneID(), SHOP) << "the second X did not go in";
   run.expectDataFolderUnchanged("in the shop");
@@ -122,7 +116,7 @@ bool onScreen(Actor& a) { return a.alpha > 0 && a.getY() + a.getHeight() > 0; }
 TEST(PackDemoTown, TheSunCrossesTheSkyAsTheHoursPassAndHidesAtNight) {
   DemoRun run(TOWN);
   Game& game = *run.game;
-  tap(game, "P1left");
+  game.tap("P1left");
   EXPECT_TRUE(run.handedOver());
   struct Seen {
     double minute;

@@ -36,11 +36,6 @@ struct Play {
     for (int i = 0; i < 20 && pc->_OnGround; ++i) game->step();
     land(400);
   }
-  void tap(const char* control) {
-    game->press(control);
-    game->step();
-    game->release(control);
-  }
 };
 
 TEST(PlayerControl, WalkingAddsOneImpulseAStepUpToTheWalkingSpeedAndStoppingSlowsItGeometrically) {
@@ -82,7 +77,7 @@ TEST(PlayerControl, BothDirectionsInTheAirKeepTheSpeed) {
   r.game->step(10);
   r.game->press("P1right");
   r.game->step(6);
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   r.game->step(2);
   ASSERT_FALSE(r.pc->_OnGround);
   r.game->press("P1left");
@@ -118,7 +113,7 @@ TEST(PlayerControl, RunningUsesTheRunningSpeedWhileTheRunControlIsHeld) {
   // A jump while running takes the running jump force.
   r.game->press("Action1");
   r.game->step();
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   EXPECT_NEAR(r.a->getYVelocity(), -25, 1e-9);
 }
 
@@ -162,7 +157,7 @@ TEST(PlayerControl, CoyoteTimeAllowsAJumpForAFewStepsAfterWalkingOffAnEdge) {
     Play r(c, p);
     walkOffTheEdge(r);
     r.game->step(wait - 1);
-    r.tap("P1jump");
+    r.game->tap("P1jump");
     EXPECT_NEAR(r.a->getYVelocity(), -20, 1e-9) << "press in step " << wait;
     EXPECT_EQ(r.pc->_CoyoteTicks, 0);
   }
@@ -172,7 +167,7 @@ TEST(PlayerControl, CoyoteTimeAllowsAJumpForAFewStepsAfterWalkingOffAnEdge) {
   walkOffTheEdge(r);
   r.game->step(last);
   EXPECT_EQ(r.pc->_CoyoteTicks, -1);
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   EXPECT_GT(r.a->getYVelocity(), 0);
   EXPECT_FALSE(r.pc->_IsJumping);
 }
@@ -234,17 +229,17 @@ TEST(PlayerControl, AirJumpsAreCountedFromTheLastGroundContact) {
     auto p = c.player(40, 176, {{"Number of Air Jumps", k.allowed}});
     Play r(c, p);
     r.game->step(10);
-    r.tap("P1jump");
+    r.game->tap("P1jump");
     // A press while still rising grants nothing; it only fills the jump buffer.
     r.game->step(3);
     ASSERT_TRUE(r.pc->_JumpingUp);
-    r.tap("P1jump");
+    r.game->tap("P1jump");
     EXPECT_EQ(r.pc->_CurrentAirJump, 0);
     int jumps = 0;
     for (int press = 0; press < 4; ++press) {
       for (int i = 0; i < 100 && !r.pc->_FallingDown; ++i) r.game->step();
       ASSERT_TRUE(r.pc->_FallingDown);
-      r.tap("P1jump");
+      r.game->tap("P1jump");
       if (r.a->getYVelocity() == -20) ++jumps;
       r.game->step(2);
     }
@@ -272,7 +267,7 @@ TEST(PlayerControl, AOneWayPlatformCarriesThePlayerUntilItDropsThrough) {
   // Down held and jump pressed: through the platform, which stays ignored until the
   // player stands on solid ground.
   r.game->press("Nav_Down");
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   EXPECT_TRUE(r.pc->_IsDropping);
   EXPECT_EQ(r.pc->_BlockedPlatform.get(), ledge);
   r.game->release("Nav_Down");
@@ -344,7 +339,7 @@ TEST(PlayerControl, AWindUpHoldsTheJumpAndItsBehavioursUntilItEnds) {
   c.s.actorType(packtest::PLAYER).behavior(packtest::DEATH, {{"Time", ""}}, "Glow");
   Play r(c, p);
   r.game->step(10);
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   EXPECT_TRUE(r.pc->_ReadyJump);
   EXPECT_EQ(r.pc->_UsedStateDuration, "0.05");
   EXPECT_FALSE(r.a->isBehaviorEnabled("Glow"));
@@ -371,7 +366,7 @@ TEST(PlayerControl, AnimationsFollowFacingAndStateUnlessABlockCheckHolds) {
   r.game->step(2);
   EXPECT_EQ(r.a->getAnimation(), "Walk_Left");
   EXPECT_FALSE(r.pc->_UseDefault);
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   // The jump step still stands on the ground; the next one is in the air.
   EXPECT_EQ(r.a->getAnimation(), "Walk_Left");
   r.game->step();
@@ -409,7 +404,7 @@ TEST(PlayerControl, JumpEffectsSpawnSoundAndTriggerOnScreenOnly) {
   c.s.actorType(705).name("Dust").size(4, 4).physicsMode(1).animations({"Still", "Puff"});
   Play r(c, p);
   r.game->step(10);
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   EXPECT_EQ(r.game->soundsOn(2), std::vector<std::int32_t>{721});
   // The dust at the given offsets from the player's corner, in its animation; a type
   // that does not exist makes nothing, and leaves the dust alone.
@@ -428,7 +423,7 @@ TEST(PlayerControl, JumpEffectsSpawnSoundAndTriggerOnScreenOnly) {
   r.a->setActorValue("CurrentTerrain", "Stone");
   r.pc->_SetTerrainValue = false;
   r.game->step(2);
-  r.tap("P1jump");
+  r.game->tap("P1jump");
   EXPECT_EQ(r.game->messages().back().message, "_customEvent_StoneHop");
   // Off the screen nothing runs, and the key is still cleared.
   r.landAgain();

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/support/Ids.h"
 #include "scripts/support/SaveNotice.h"
 #include "scripts/support/ShownAreas.h"
+#include "support/BeforeRename.h"
 #include "support/FolderLocks.h"
 #include "support/GameKit.h"
 #include "support/OtherGame.h"
@@ -28,19 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using gamekit::Game;
-using platform::files::OpenFolder;
-using platform::store::StoreError;
 using platform::store::StoreFiles;
 using scripts::SaveNotice;
 using scripts::ShownAreas;
 using Area = ShownAreas::Area;
-
-struct SavesFail {
-  SavesFail() {
-    OpenFolder::beforeRename = [](const std::filesystem::path&) { throw StoreError("disk full"); };
-  }
-  ~SavesFail() { OpenFolder::beforeRename = nullptr; }
-};
 
 bool toldOnTheLog(const Game& game) {
   for (const auto& line : game.log())
@@ -54,7 +45,7 @@ bool toldOnTheLog(const Game& game) {
 TEST(SaveNotice, AFailedSaveIsToldInTheWindowOverTheNextSceneOnceARun) {
   auto game = Game::shipped(14);
   game->step();
-  const SavesFail fail;
+  const auto fail = testsupport::BeforeRename::savesFail("disk full");
   game->sendToScene("level_complete");
   int steps = 0;
   for (; steps < 300 && !toldOnTheLog(*game); ++steps) {
@@ -147,7 +138,7 @@ bool coversInk(const Area& plate, const platform::bitmap::BitmapData& picture, d
 TEST(SaveNotice, StandsClearOfTheDeathsPromptFromTheFrameItComes) {
   auto game = Game::shipped(14);
   game->step(100);
-  const SavesFail fail;
+  const auto fail = testsupport::BeforeRename::savesFail("disk full");
   game->sendToScene("game_over");
   game->step();
   ASSERT_TRUE(SaveNotice::showing());

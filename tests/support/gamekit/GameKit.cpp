@@ -282,6 +282,13 @@ void Game::key(const std::string& control, bool down) {
 void Game::press(const std::string& control) { key(control, true); }
 void Game::release(const std::string& control) { key(control, false); }
 
+void Game::tap(const std::string& control, Tap how) {
+  press(control);
+  step(how.held);
+  release(control);
+  step(how.after);
+}
+
 namespace {
 
 void pointer(const char* type, platform::geom::Point at, bool down) {

@@ -1,11 +1,10 @@
 #include <filesystem>
 
 #include "InputFixture.h"
-#include "platform/files/OpenFolder.h"
 #include "platform/input/Joystick.h"
 #include "platform/store/SharedObject.h"
-#include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
+#include "support/BeforeRename.h"
 #include "support/StoreFolder.h"
 
 namespace inputtest {
@@ -221,11 +220,10 @@ TEST_F(JoystickTest, SavingSaysWhetherTheConfigurationWasWritten) {
   const auto written = fs::last_write_time(file);
   const auto size = fs::file_size(file);
   Input::mapJoystickButton("5", "Esc");
-  platform::files::OpenFolder::beforeRename = [](const fs::path&) {
-    throw platform::store::StoreError("read-only folder");
-  };
-  EXPECT_FALSE(Input::saveJoystickConfig("pad"));
-  platform::files::OpenFolder::beforeRename = nullptr;
+  {
+    const auto readOnly = testsupport::BeforeRename::savesFail("read-only folder");
+    EXPECT_FALSE(Input::saveJoystickConfig("pad"));
+  }
   EXPECT_EQ(fs::last_write_time(file), written);
   EXPECT_EQ(fs::file_size(file), size);
   EXPECT_TRUE(Input::saveJoystickConfig("pad"));
