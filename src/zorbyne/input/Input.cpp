@@ -47,6 +47,16 @@ std::shared_ptr<InputKeyboardEvent> InputKeyboardEvent::from(const platform::Key
   return k;
 }
 
+InputPress InputKeyboardEvent::press() const {
+  InputPress p;
+  if (type == platform::TextInputEvent::TEXT_INPUT) p.kind = InputPress::Kind::Text;
+  p.keyCode = keyCode;
+  p.charCode = charCode;
+  p.shift = shiftKey;
+  p.repeat = repeat;
+  return p;
+}
+
 std::shared_ptr<InputTouchEvent> InputTouchEvent::from(const platform::TouchEvent& e) {
   auto t = std::make_shared<InputTouchEvent>();
   t->type = e.type;
@@ -165,8 +175,13 @@ void Input::controlHeldBack(const ControlRef& control, double pressure) {
   control->pressure = pressure;
 }
 
-bool Input::heldBack(InputHooks::Listeners list, const runtime::Dynamic& told) {
-  return holdBack && holdBack(list, told);
+bool Input::keyHeld(std::int32_t code) {
+  return code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
+}
+
+bool Input::padInputHeld(const std::string& id) {
+  const auto controls = _joyInput.controlsFor(id);
+  return controls && std::any_of(controls->begin(), controls->end(), [](const ControlRef& c) { return c && c->down; });
 }
 
 void Input::controlsPressed(const std::vector<ControlRef>* controls, double pressure) {
@@ -188,7 +203,7 @@ void Input::controlsReleased(const std::vector<ControlRef>* controls) {
 double Input::bindingValue(const Control& control) {
   double v = 0;
   for (std::int32_t code : *control.keys)
-    if (code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)]) v = 1;
+    if (keyHeld(code)) v = 1;
   for (const std::string& id : *control.buttons) {
     auto b = JoystickButton::fromID(id);
     if (b->a.size() < 3) continue;

@@ -178,10 +178,9 @@ void Input::enable() {
 void Input::onKeyDown(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
-  const runtime::Dynamic told(InputKeyboardEvent::from(e));
-  const bool back = heldBack(Listeners::AnyKeyPressed, told);
-  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
-  if (!held && code >= 0) {
+  const std::shared_ptr<InputKeyboardEvent> told = InputKeyboardEvent::from(e);
+  const bool back = InputHooks::heldBack(told->press());
+  if (!keyHeld(code) && code >= 0) {
     if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
     _key[static_cast<std::size_t>(code)] = true;
     if (auto list = _keyInput.controlsFor(code))
@@ -192,14 +191,13 @@ void Input::onKeyDown(const KeyboardEvent& e) {
       }
   }
   if (back) return;
-  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {told}, "onKeyDown");
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(told)}, "onKeyDown");
 }
 
 void Input::onKeyUp(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
-  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
-  if (held) {
+  if (keyHeld(code)) {
     _key[static_cast<std::size_t>(code)] = false;
     if (auto list = _keyInput.controlsFor(code)) {
       for (std::size_t i = 0; i < list->size(); ++i) {
@@ -221,9 +219,8 @@ void Input::onTextInput(const platform::TextInputEvent& e) {
   k->type = e.type;
   k->charCode = e.charCode;
   k->repeat = e.repeat;
-  const runtime::Dynamic told(k);
-  if (heldBack(Listeners::AnyKeyPressed, told)) return;
-  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {told}, "onTextInput");
+  if (InputHooks::heldBack(k->press())) return;
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
 }
 
 void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
@@ -409,7 +406,6 @@ void Input::resetStatics() {
   _controlMap = {};
   _controlsToReset = {};
   _configControls.clear();
-  holdBack = nullptr;
 }
 
 }  // namespace zorbyne

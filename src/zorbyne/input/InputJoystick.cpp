@@ -193,8 +193,10 @@ void Input::onJoyHatMove(JoystickState& state, std::int32_t, platform::JoystickH
 }
 
 void Input::joyPress(const std::string& id, double pressure) {
-  const runtime::Dynamic told(id);
-  const bool back = heldBack(InputHooks::Listeners::AnyGamepadPressed, told);
+  InputPress press;
+  press.kind = InputPress::Kind::Pad;
+  press.padInput = id;
+  const bool back = InputHooks::heldBack(press);
   if (auto list = _joyInput.controlsFor(id))
     for (std::size_t i = 0; i < list->size(); ++i) {
       ControlRef c = (*list)[i];
@@ -203,7 +205,7 @@ void Input::joyPress(const std::string& id, double pressure) {
     }
   if (back) return;
   if (event::Event* l = InputHooks::list(InputHooks::Listeners::AnyGamepadPressed))
-    InputHooks::fire(l, {told}, "joyPress");
+    InputHooks::fire(l, {runtime::Dynamic(id)}, "joyPress");
 }
 
 void Input::joyRelease(const std::string& id) {

@@ -223,10 +223,12 @@ TEST_F(EngineInput, APressHeldBackIsDownButNeitherPressedNorHeard) {
   engine->whenAnyGamepadPressed->add(recorder("pad"));
   watchPressed("P1jump");
   std::vector<std::string> asked;
-  Input::holdBack = [&asked](zorbyne::InputHooks::Listeners list, const runtime::Dynamic& told) {
-    if (list == zorbyne::InputHooks::Listeners::AnyGamepadPressed) asked.push_back("pad " + runtime::toText(told));
-    else if (auto* k = dynamic_cast<zorbyne::InputKeyboardEvent*>(told.getObject()))
-      asked.push_back(k->type + " " + std::to_string(k->keyCode) + " " + std::to_string(k->charCode));
+  zorbyne::InputHooks::holdBack = [&asked](const zorbyne::InputPress& press) {
+    using Kind = zorbyne::InputPress::Kind;
+    if (press.kind == Kind::Pad) asked.push_back("pad " + press.padInput);
+    else
+      asked.push_back((press.kind == Kind::Text ? "text " : "key ") + std::to_string(press.keyCode) + " " +
+                      std::to_string(press.charCode));
     return true;
   };
   Input::mapJoystickButton("4", "Nav_Select");
@@ -244,10 +246,10 @@ TEST_F(EngineInput, APressHeldBackIsDownButNeitherPressedNorHeard) {
   InputDevices::setTextInput(false);
   EXPECT_TRUE(Input::check("Nav_Select") && !Input::pressed("Nav_Select"));
   frame(15);
-  EXPECT_EQ(asked, (std::vector<std::string>{"keyDown 38 0", "textInput 0 97", "pad 4"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"key 38 0", "text 0 97", "pad 4"}));
   EXPECT_EQ(ev, std::vector<std::string>{"step - down"});
-  EXPECT_TRUE(Input::_key[38]);
-  Input::holdBack = nullptr;
+  EXPECT_TRUE(Input::keyHeld(38));
+  zorbyne::InputHooks::holdBack = nullptr;
   ev.clear();
   key("keyUp", 38);
   key("keyDown", 38);
