@@ -148,16 +148,26 @@ void Input::callKeyStateListeners(const Control& control, bool isPressed, bool i
 }
 
 void Input::controlPressed(const ControlRef& control, double pressure) {
-  if (!control) return;
+  if (pressControl(control, pressure) && keyPollOccurred()) callKeyStateListeners(*control, true, false);
+}
+
+bool Input::pressControl(const ControlRef& control, double pressure) {
+  if (!control) return false;
   if (control->down) {
     control->pressure = pressure;
-    return;
+    return false;
   }
   control->down = true;
   control->pressed = true;
   control->pressure = pressure;
   _controlsToReset.push_back(control);
-  if (keyPollOccurred()) callKeyStateListeners(*control, true, false);
+  return true;
+}
+
+void Input::tellPressed(const std::vector<ControlRef>& controls) {
+  if (!keyPollOccurred()) return;
+  for (const ControlRef& c : controls)
+    if (c->down) callKeyStateListeners(*c, true, false);
 }
 
 void Input::controlReleased(const ControlRef& control) {

@@ -253,6 +253,11 @@ class Input {
   static double bindingValue(const Control& control);
   // Down without a press: the control of a press held back (InputHooks::holdBack).
   static void controlHeldBack(const ControlRef& control, double pressure);
+  // A control down and pressed, whether it just became so; its listeners not yet told.
+  static bool pressControl(const ControlRef& control, double pressure);
+  // The listeners of controls pressed inside a step, once its poll is over (a press
+  // between steps is the poll's to tell).
+  static void tellPressed(const std::vector<ControlRef>& controls);
   static void callKeyStateListeners(const Control& control, bool pressed, bool released);
   // The ids a joystick holds now, with its device prefix.
   static std::vector<std::string> heldJoystickIds(const JoystickState& state);

@@ -180,6 +180,7 @@ void Input::onKeyDown(const KeyboardEvent& e) {
   if (code > kMaxKeyCode) return;
   const std::shared_ptr<InputKeyboardEvent> told = InputKeyboardEvent::from(e);
   const bool back = InputHooks::heldBack(told->press());
+  std::vector<ControlRef> pressedNow;
   if (!keyHeld(code) && code >= 0) {
     if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
     _key[static_cast<std::size_t>(code)] = true;
@@ -187,11 +188,15 @@ void Input::onKeyDown(const KeyboardEvent& e) {
       for (std::size_t i = 0; i < list->size(); ++i) {
         ControlRef c = (*list)[i];
         if (back) controlHeldBack(c, 1);
-        else controlPressed(c, 1);
+        else if (pressControl(c, 1)) pressedNow.push_back(c);
       }
   }
   if (back) return;
+  // As between steps, where the step's poll tells the controls after the key's event:
+  // a listener that a control's press arms to take the next key (a menu waiting for a
+  // control's new key) does not take this one as well.
   if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(told)}, "onKeyDown");
+  tellPressed(pressedNow);
 }
 
 void Input::onKeyUp(const KeyboardEvent& e) {

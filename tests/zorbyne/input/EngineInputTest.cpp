@@ -165,6 +165,42 @@ TEST_F(EngineInput, APressInsideAStepCallsListenersAtOnceAfterThePoll) {
   EXPECT_FALSE(Input::pressed("Esc") || Input::released("Esc"));
 }
 
+// A key or pad input pressed inside a step, once its poll is over (as a script gives a
+// press back), is heard in the order of one between steps, whose controls the poll tells
+// after its event: the any-key or pad listeners first, then the controls' listeners. A
+// control's listener that arms a capture of the next key does not have this one taken
+// as well.
+TEST_F(EngineInput, APressInsideAStepIsHeardByTheAnyKeyListenersBeforeItsControls) {
+  engine->whenKeyPressedEvents->getOrCreateEvent("P1jump")->add(recorder("P1jump"));
+  engine->whenKeyPressedEvents->getOrCreateEvent("Nav_Select")->add(recorder("Nav_Select"));
+  engine->whenAnyKeyPressed->add(recorder("any"));
+  engine->whenAnyGamepadPressed->add(recorder("pad"));
+  Input::mapJoystickButton("4", "Nav_Select");
+  int steps = 0;
+  engine->whenUpdated->add(runtime::makeFunction([&steps](const runtime::Args&) {
+    if (++steps == 1) {
+      platform::KeyboardEvent up(platform::KeyboardEvent::KEY_DOWN);
+      up.keyCode = 38;
+      Input::onKeyDown(up);
+      Input::joyPress("4", 1);
+    }
+    return runtime::Dynamic();
+  }));
+  frame(11);
+  const std::vector<std::string> inside = ev;
+  key("keyUp", 38);
+  Input::joyRelease("4");
+  InputDevices::pump();
+  frame(10);
+  ev.clear();
+  key("keyDown", 38);
+  InputDevices::pump();
+  Input::joyPress("4", 1);
+  frame(10);
+  EXPECT_EQ(inside, (std::vector<std::string>{"any key38", "P1jump true false", "pad 4", "Nav_Select true false"}));
+  EXPECT_EQ(ev, (std::vector<std::string>{"any key38", "pad 4", "P1jump true false", "Nav_Select true false"}));
+}
+
 TEST_F(EngineInput, AnyKeyListenersSeeRepeatsButNotUnknownCodes) {
   engine->whenAnyKeyPressed->add(recorder("down"));
   engine->whenAnyKeyReleased->add(recorder("up"));
