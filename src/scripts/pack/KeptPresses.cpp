@@ -25,6 +25,19 @@ struct Giving {
   Giving& operator=(const Giving&) = delete;
 };
 
+// The key the user pressed last, whose repeats the text input's repeated text is.
+std::int32_t lastKeyDown = -1;
+
+// The key a press is of: its own, or for a character the key last pressed; none for a
+// pad input.
+std::int32_t keyOf(const UserPress& press) {
+  if (press.kind == UserPress::Kind::Key) return press.keyCode;
+  return press.kind == UserPress::Kind::Text ? lastKeyDown : -1;
+}
+
+// The scene is being left or entered, or has had its last step.
+bool sceneChanging() { return Script::isTransitioning() || sceneLeft(); }
+
 // The press an any-key listener is told of; none for a repeat of a held key.
 std::optional<UserPress> keyPressOf(const Dynamic& event) {
   const auto* e = runtime::castObject<zorbyne::InputKeyboardEvent>(event);
@@ -86,6 +99,9 @@ void KeptPresses::listen(SceneBase& driver, Takes takes) {
   if (std::find(listeningDrivers().begin(), listeningDrivers().end(), this) == listeningDrivers().end())
     listeningDrivers().push_back(this);
   zorbyne::InputHooks::holdBack = &KeptPresses::holdBack;
+  // Held as the scene comes: held through its change.
+  if (demoHandedOver())
+    for (const std::int32_t key : zorbyne::Input::keysHeld()) holdThrough(key);
   const auto on = [this](std::optional<UserPress> (*read)(const Dynamic&)) {
     return runtime::makeFunction([this, read](const runtime::Args& a) {
       if (const std::optional<UserPress> press = read(runtime::argAt(a, 0))) pressed(*press);
@@ -101,12 +117,22 @@ void KeptPresses::listen(SceneBase& driver, Takes takes) {
 }
 
 bool KeptPresses::holdBack(const UserPress& press) {
-  for (KeptPresses* driver : listeningDrivers()) {
-    if (!driver->usersOwn() || !driver->waiting()) continue;
-    if (!press.repeat) driver->keep(press);
-    return true;
-  }
+  if (givingDepth == 0 && !DriverInput::active() && press.kind == UserPress::Kind::Key && !press.repeat)
+    lastKeyDown = press.keyCode;
+  for (KeptPresses* driver : listeningDrivers())
+    if (driver->usersOwn() && driver->holds(press)) return true;
   return false;
+}
+
+bool KeptPresses::holds(const UserPress& press) {
+  if (press.repeat) {
+    const KeptPressQueue* kept = KeptPressQueue::in(attribute_);
+    if (kept && std::find(kept->heldThrough.begin(), kept->heldThrough.end(), keyOf(press)) != kept->heldThrough.end())
+      return true;
+  }
+  if (!waiting()) return false;
+  if (!press.repeat) keep(press);
+  return true;
 }
 
 // A driver's own presses, and the ones given back, are not the user's new ones.
@@ -119,20 +145,35 @@ bool KeptPresses::waiting() const {
   return kept && !kept->presses.empty();
 }
 
+KeptPressQueue& KeptPresses::queue() {
+  if (KeptPressQueue* kept = KeptPressQueue::in(attribute_)) return *kept;
+  auto made = std::make_shared<KeptPressQueue>();
+  KeptPressQueue& kept = *made;
+  setUnsavedAttribute(attribute_, Dynamic(std::move(made)));
+  return kept;
+}
+
 void KeptPresses::keep(const UserPress& press) {
-  KeptPressQueue* kept = KeptPressQueue::in(attribute_);
-  if (!kept) {
-    auto made = std::make_shared<KeptPressQueue>();
-    kept = made.get();
-    setUnsavedAttribute(attribute_, Dynamic(std::move(made)));
-  }
-  kept->presses.push_back(press);
+  queue().presses.push_back(press);
+  holdThrough(keyOf(press));
+}
+
+void KeptPresses::holdThrough(std::int32_t key) {
+  if (key < 0) return;
+  std::vector<std::int32_t>& held = queue().heldThrough;
+  if (std::find(held.begin(), held.end(), key) == held.end()) held.push_back(key);
 }
 
 // A press that the scene cannot take now is kept. (One that comes while kept ones wait
-// the input has held back, and no listener hears of it.)
+// the input has held back, and no listener hears of it.) A key pressed anew is held
+// through the change only if the change is under way.
 void KeptPresses::pressed(const UserPress& press) {
-  if (usersOwn() && !takes_(press)) keep(press);
+  if (!usersOwn()) return;
+  if (press.kind == UserPress::Kind::Key) {
+    if (sceneChanging()) holdThrough(press.keyCode);
+    else if (KeptPressQueue* kept = KeptPressQueue::in(attribute_)) std::erase(kept->heldThrough, press.keyCode);
+  }
+  if (!takes_(press)) keep(press);
 }
 
 // Inside the step, once its keys have been read: the scene's key listeners take the

@@ -2,9 +2,11 @@
 // or a scene entered again and given back in order once it takes them.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "scripts/pack/PackToolkit.h"
@@ -17,10 +19,12 @@ namespace scripts::pack {
 using UserPress = zorbyne::InputPress;
 
 // The presses a driver keeps, in order, where the scene entered next finds them: the
-// value of a game attribute of the driver's, which is not saved.
+// value of a game attribute of the driver's, which is not saved. With them, the keys the
+// user holds through the scene's change, whose repeats are no presses.
 class KeptPressQueue : public runtime::Object {
   SKV_CLASS(KeptPressQueue, runtime::Object, "scripts.pack.KeptPressQueue")
   std::deque<UserPress> presses;
+  std::vector<std::int32_t> heldThrough;
 
   // The queue that game attribute holds; null while it holds none.
   static KeptPressQueue* in(const std::string& attribute);
@@ -37,8 +41,10 @@ class KeptPressQueue : public runtime::Object {
 // unpressed, and no listener told), so that the scene gets the presses in the order they
 // came. A press that the scene takes as it comes, with none waiting, goes to it at once.
 // The window system's repeats of a held key, its key-downs and the text they type, are
-// not kept: a key held through a fade is given back as one press, its character typed
-// once.
+// not kept; and a key held through the change (pressed as the scene is left or entered,
+// held as a scene is entered, or kept) gives no repeats until it is pressed anew, also
+// once no kept press waits: a key held through a fade is given back as one press, its
+// character typed once, a Backspace erasing once.
 class KeptPresses {
  public:
   // Whether the scene takes that press now.
@@ -53,13 +59,18 @@ class KeptPresses {
   void listen(SceneBase& driver, Takes takes);
 
  private:
-  // The engine input's hold on a press (zorbyne::InputHooks::holdBack): held back, and
-  // kept unless it is a repeat, where a listening driver has kept presses waiting.
+  // The engine input's hold on a press (zorbyne::InputHooks::holdBack), where a listening
+  // driver holds it.
   static bool holdBack(const UserPress& press);
+  // Whether this driver holds that press of the user's back: a repeat of a key held
+  // through the change, or any press while kept ones wait (kept, unless a repeat).
+  bool holds(const UserPress& press);
   // A press of the user's own, after the hand-over, while the driver runs.
   bool usersOwn() const;
   bool waiting() const;
+  KeptPressQueue& queue();
   void keep(const UserPress& press);
+  void holdThrough(std::int32_t key);
   void pressed(const UserPress& press);
   void giveNext();
 

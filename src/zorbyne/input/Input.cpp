@@ -189,6 +189,13 @@ bool Input::keyHeld(std::int32_t code) {
   return code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
 }
 
+std::vector<std::int32_t> Input::keysHeld() {
+  std::vector<std::int32_t> codes;
+  for (std::size_t code = 0; code < _key.size(); ++code)
+    if (_key[code]) codes.push_back(static_cast<std::int32_t>(code));
+  return codes;
+}
+
 bool Input::padInputHeld(const std::string& id) {
   const auto controls = _joyInput.controlsFor(id);
   return controls && std::any_of(controls->begin(), controls->end(), [](const ControlRef& c) { return c && c->down; });

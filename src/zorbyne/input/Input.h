@@ -183,6 +183,8 @@ class Input {
   // down.
   static bool keyHeld(std::int32_t code);
   static bool padInputHeld(const std::string& id);
+  // The codes of the keys down now.
+  static std::vector<std::int32_t> keysHeld();
   static void onKeyDown(const platform::KeyboardEvent& e);
   static void onKeyUp(const platform::KeyboardEvent& e);
   // A character of the window system's text input, handed to the any-key listeners
