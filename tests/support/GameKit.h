@@ -259,6 +259,9 @@ class Game {
   void press(const std::string& control);
   void release(const std::string& control);
   void mouseMove(double x, double y);
+  // The window moved, resized or switched its mode under the pointer at rest, which now
+  // shows at that place, with no move of the player's hand.
+  void pointerCarried(double x, double y);
   void mouseDown();
   void mouseUp();
   void touchBegin(std::int32_t id, double x, double y);

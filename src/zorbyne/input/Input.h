@@ -99,6 +99,10 @@ class Input {
   static inline double mouseX = 0, mouseY = 0;
   SKV_STATIC(mouseX);
   SKV_STATIC(mouseY);
+  // How many times the player's hand has moved the pointer over the window, counted as
+  // of the place mouseX and mouseY give: a window moved, resized or switched under a
+  // pointer at rest moves that place with no count.
+  static inline std::int64_t pointerHandMoves = 0;
   static inline bool mouseDown = false, mousePressed = false, mouseReleased = false;
   SKV_STATIC(mouseDown);
   SKV_STATIC(mousePressed);

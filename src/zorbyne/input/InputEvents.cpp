@@ -37,6 +37,8 @@ struct Hooks {
   pd::ListenerId swipeId = 0;
   // The pointer's last stage position (the stage's own mouse position).
   double pointerX = 0, pointerY = 0;
+  // The player's hand's moves of it so far.
+  std::int64_t handMoves = 0;
 };
 
 Hooks& hooks() {
@@ -71,6 +73,7 @@ void rememberPointer(const MouseEvent& e) {
   if (e.type == "mouseLeave") return;
   hooks().pointerX = e.stageX;
   hooks().pointerY = e.stageY;
+  if (e.handMoved) ++hooks().handMoves;
 }
 
 // Input's pointer position in game pixels, from the stage position.
@@ -80,6 +83,7 @@ void placeMouse() {
   const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1.0;
   Input::mouseX = (hooks().pointerX - EngineStatics::screenOffsetX) / sx;
   Input::mouseY = (hooks().pointerY - EngineStatics::screenOffsetY) / sy;
+  Input::pointerHandMoves = hooks().handMoves;
 }
 
 // A button event is tested by the steps where the pointer is at that moment, not where
@@ -386,10 +390,12 @@ void Input::resetStatics() {
   h.touchIds.clear();
   h.pointerIds.clear();
   h.pointerX = h.pointerY = 0;
+  h.handMoves = 0;
   unsubscribeJoysticks();
 
   mouseWheel = false;
   mouseX = mouseY = 0;
+  pointerHandMoves = 0;
   mouseDown = mousePressed = mouseReleased = false;
   rightMouseDown = rightMousePressed = rightMouseReleased = false;
   middleMouseDown = middleMousePressed = middleMouseReleased = false;
