@@ -9,7 +9,7 @@ class ProgramEnd {
   ProgramEnd() = delete;
 
   // What was asked is done: a way out the player chose (the power sign, the window's
-  // close, SIGTERM, SIGINT or SIGHUP, the end of --frames), the game taken down in
+  // close, SIGTERM, SIGINT, SIGQUIT or SIGHUP, the end of --frames), the game taken down in
   // order, or a signal that ends it at once (in the start, the teardown, a frame that
   // does not end); or the usage or the version printed.
   static constexpr int kDone = 0;
