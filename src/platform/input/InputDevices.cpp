@@ -167,8 +167,12 @@ void handleJoystick(const JoystickEvent& e) {
 // place in it, which the screen's place tells apart from the hand's.
 bool pointerMovedOnScreen(std::uint32_t windowId) {
   State& s = st();
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  // An event of no window of ours (one a program pushed) tells nothing of the screen: it
+  // is taken for the hand's, as one injected is.
+  if (!window) return true;
   int x = 0, y = 0;
-  if (!app::native::pointerOnScreen(SDL_GetWindowFromID(windowId), x, y)) SDL_GetGlobalMouseState(&x, &y);
+  if (!app::native::pointerOnScreen(window, x, y)) SDL_GetGlobalMouseState(&x, &y);
   const bool moved = s.pointerSeen && (x != s.pointerX || y != s.pointerY);
   s.pointerSeen = true;
   s.pointerX = x;
