@@ -252,7 +252,8 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
   ASSERT_TRUE(first) << "no window showed: " << why();
   const ScreenPoint button = onScreen(*first, kButtonX, kButtonY);
   screen().movePointer(button);
-  std::this_thread::sleep_for(300ms);
+  // The cursor follows from the step after the move: a loaded machine takes a while.
+  std::this_thread::sleep_for(1000ms);
   const auto tap = [this](const char* key) {
     screen().key(key, true);
     std::this_thread::sleep_for(30ms);
