@@ -5,7 +5,9 @@
 // and all; it never shows at another size or place first. The pointer stays where the
 // player has it: at the start, with the pointer at rest over where the window comes,
 // and through each switch of the options' full-screen button, with the pointer on the
-// button that was pressed (SDL may move it for a moment, which the game undoes).
+// button that was pressed (SDL may move it for a moment, which the game undoes). The
+// button taken by the keys keeps the menu cursor through its switch, under a pointer at
+// rest that the switch shows elsewhere in the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +231,71 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShownUnderAMovingHand,
                                            Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
                                            Opening{"4x3Window", 1024, 768, false, false, 2},
                                            Opening{"4x3FullScreen", 1024, 768, false, true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The full-screen button taken by the keys: the pointer brings the menu cursor onto it,
+// a tap of Up gives the cursor to the keys, the hand takes the pointer straight down to
+// the screen's foot (a move along one axis leaves the cursor to the keys), and Space
+// switches. The switch shows the pointer at rest at another place in the game, which
+// does not take the cursor: it stays on the button, and the next Space switches back.
+// The pointer stays at the foot through both switches.
+class FullScreenButtonByTheKeys : public WindowOpening {};
+
+TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
+  const Opening& o = GetParam();
+  program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+  const ScreenPoint corner{2, 2};
+  screen().movePointer(corner);
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  watch(corner, 1500ms);
+  const std::optional<Look> first = look();
+  ASSERT_TRUE(first) << "no window showed: " << why();
+  const ScreenPoint button = onScreen(*first, kButtonX, kButtonY);
+  screen().movePointer(button);
+  // The cursor follows from the step after the move: a loaded machine takes a while.
+  std::this_thread::sleep_for(1000ms);
+  const auto tap = [this](const char* key) {
+    screen().key(key, true);
+    std::this_thread::sleep_for(30ms);
+    screen().key(key, false);
+    std::this_thread::sleep_for(300ms);
+  };
+  tap("Up");
+  const ScreenPoint foot{button.x, o.height - 3};
+  screen().movePointer(foot);
+  bool full = o.fullScreen;
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE("Space " + std::to_string(press));
+    tap("space");
+    full = !full;
+    const ScreenRect want = expectedInside(full);
+    const testsupport::AwaitedWindow switched = screen().awaitWindow(
+        program.pid(), "of " + std::to_string(want.width) + " x " + std::to_string(want.height),
+        [&](const ScreenRect& r) { return r.width == want.width && r.height == want.height; },
+        [&] { return program.ended(); });
+    ASSERT_TRUE(switched) << "Space did not switch: " << switched.story << "; " << why();
+    // The cursor has a step to follow the pointer, if it were to, once the window stands.
+    std::this_thread::sleep_for(1000ms);
+    // Where SDL's warp would pass the screen's edge (a window that comes above the
+    // pointer), the pointer stays too.
+    EXPECT_TRUE(same(screen().pointer(), foot)) << "the switch moved the pointer to " << text(screen().pointer());
+  }
+  program.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys,
+                         ::testing::Values(Opening{"16x9Window", 1920, 1080, false, false, 3},
+                                           Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
+                                           Opening{"16x9FullScreen", 1920, 1080, false, true, 3},
+                                           Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
+                                           Opening{"16x10Window", 1280, 800, false, false, 2},
+                                           Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
+                                           Opening{"16x10FullScreen", 1280, 800, false, true, 2},
+                                           Opening{"16x10FullScreenOpenbox", 1280, 800, true, true, 2},
+                                           Opening{"4x3Window", 1024, 768, false, false, 2},
+                                           Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2},
+                                           Opening{"4x3FullScreen", 1024, 768, false, true, 2},
+                                           Opening{"4x3FullScreenOpenbox", 1024, 768, true, true, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // 1280 x 800 and 1024 x 768 have no room for 1281 x 720; 1920 x 1080 has, frame and all.

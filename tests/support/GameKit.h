@@ -271,6 +271,9 @@ class Game {
   // A control pressed, held, let go, and the steps after: a player's tap of its key.
   void tap(const std::string& control, Tap how = {});
   void mouseMove(double x, double y);
+  // The window moved, resized or switched its mode under the pointer at rest, which now
+  // shows at that place, with no move of the player's hand.
+  void pointerCarried(double x, double y);
   void mouseDown();
   void mouseUp();
   void touchBegin(std::int32_t id, double x, double y);

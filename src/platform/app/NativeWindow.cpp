@@ -186,6 +186,17 @@ bool pointerOn(Display* d, ::Window root, int& x, int& y) {
 }
 }  // namespace
 
+bool pointerOnScreen(SDL_Window* window, int& x, int& y) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return false;
+  // One round trip: asked of the window, the server tells the place on its screen too.
+  ::Window root = 0, child = 0;
+  int inX = 0, inY = 0;
+  unsigned state = 0;
+  return xlib().queryPointer(d, w, &root, &child, &x, &y, &inX, &inY, &state);
+}
+
 PointerKept::PointerKept(SDL_Window* window) {
   if (SDL_GetMouseFocus() != window) return;
   Display* d = nullptr;
@@ -195,19 +206,27 @@ PointerKept::PointerKept(SDL_Window* window) {
   if (!attributesOf(window, d, w, a) || !pointerOn(d, a.root, x_, y_) || !windowPlace(window, atX, atY)) return;
   // SDL's warp goes to this place in the window, wherever the player moves meanwhile.
   SDL_GetMouseState(&inX_, &inY_);
+  XWindowAttributes screen;
+  if (!xlib().getWindowAttributes(d, a.root, &screen)) return;
   display_ = d;
   root_ = a.root;
+  rootWidth_ = screen.width;
+  rootHeight_ = screen.height;
   windowId_ = SDL_GetWindowID(window);
   atX_ = atX;
   atY_ = atY;
 }
 
 bool PointerKept::whereSdlPutsIt(int x, int y) const {
-  if (x == atX_ + inX_ && y == atY_ + inY_) return true;
+  // The server keeps a warp on the screen: one past its edge stops at the edge.
+  const auto warpedTo = [&](int atX, int atY) {
+    return x == std::clamp(atX + inX_, 0, rootWidth_ - 1) && y == std::clamp(atY + inY_, 0, rootHeight_ - 1);
+  };
+  if (warpedTo(atX_, atY_)) return true;
   // Gone once destroyed: then it stood where it stood at the start.
   SDL_Window* window = SDL_GetWindowFromID(windowId_);
   int atX = 0, atY = 0;
-  return window && windowPlace(window, atX, atY) && x == atX + inX_ && y == atY + inY_;
+  return window && windowPlace(window, atX, atY) && warpedTo(atX, atY);
 }
 
 PointerKept::~PointerKept() {

@@ -32,6 +32,10 @@ bool windowPlace(SDL_Window* window, int& x, int& y);
 // Moves and sizes the system window directly, waits until the server did, and tells SDL
 // where the pointer now is in it (tellPointerPlace); false on another driver than X11's.
 bool place(SDL_Window* window, int x, int y, int width, int height);
+// Where the pointer stands on the screen of the window, asked of the window system now:
+// SDL's own answer keeps a place that only a device's motion renews, and misses the
+// pointer moved by another program. False on another screen or driver.
+bool pointerOnScreen(SDL_Window* window, int& x, int& y);
 // Tells SDL where the pointer is in the window now, as a motion there does. SDL learns
 // it from the pointer's motions alone, and gives a press the place of the last one: in
 // a window that moved under a pointer at rest, a press would be taken at the pointer's
@@ -61,6 +65,7 @@ class PointerKept {
   int x_ = 0, y_ = 0;
   int atX_ = 0, atY_ = 0;  // the window's inside
   int inX_ = 0, inY_ = 0;  // SDL's pointer place in it
+  int rootWidth_ = 0, rootHeight_ = 0;
 };
 // Asks the window manager what frame it will put around the window, before the window
 // is shown, and waits a moment for the answer (its sides); false without a manager, or

@@ -1,5 +1,5 @@
-// How the program ends: each of its exit codes, named here once (the README's table
-// tells a player what they mean), and the one way it ends at once.
+// How the program ends: each of its exit codes, named here once (the table of
+// docs/ways-out.md tells a player what they mean), and the one way it ends at once.
 #pragma once
 
 namespace platform::app {

@@ -41,6 +41,10 @@ struct MouseEvent : display::Event {
   double stageY = 0;
   int delta = 0;  // wheel steps, positive away from the user
   bool buttonDown = false;
+  // Whether the player's hand moved the pointer on the screen to where this event finds
+  // it; false where only the window moved, resized or switched its mode under a pointer
+  // at rest, whose place in the window changed all the same.
+  bool handMoved = true;
 };
 
 struct TouchEvent : display::Event {

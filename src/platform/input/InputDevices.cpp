@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/Devices.h"
+#include "platform/app/NativeWindow.h"
 #include "platform/display/Stage.h"
 #include "platform/input/KeyCodes.h"
 
@@ -38,6 +41,10 @@ struct InputDevices::State {
   // The window system's text carries no repeat mark of its own: it follows the key-down
   // that typed it, so the text after a repeated key-down is that key's repeat.
   bool keyRepeating = false;
+  // Where the pointer stood on the screen at the last pointer event, or as it came into
+  // the window (it may have moved outside it meanwhile); none before the first.
+  bool pointerSeen = false;
+  int pointerX = 0, pointerY = 0;
   display::Stage* stage = nullptr;
   app::Application* source = nullptr;
   uint64_t sourceListener = 0;
@@ -154,12 +161,33 @@ void handleJoystick(const JoystickEvent& e) {
   }
 }
 
-void mouse(const char* type, double x, double y, bool buttonDown, int delta = 0) {
+// Whether the pointer stands elsewhere on the screen than it did at the last look, which
+// it then remembers. SDL tells the pointer's place in the window only: a window that
+// moves, resizes or switches its mode under a pointer at rest gives a motion to a new
+// place in it, which the screen's place tells apart from the hand's.
+bool pointerMovedOnScreen(std::uint32_t windowId) {
+  State& s = st();
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  // An event of no window of ours (one a program pushed) tells nothing of the screen: it
+  // is taken for the hand's, as one injected is.
+  if (!window) return true;
+  int x = 0, y = 0;
+  if (!app::native::pointerOnScreen(window, x, y)) SDL_GetGlobalMouseState(&x, &y);
+  const bool moved = s.pointerSeen && (x != s.pointerX || y != s.pointerY);
+  s.pointerSeen = true;
+  s.pointerX = x;
+  s.pointerY = y;
+  return moved;
+}
+
+void mouse(const char* type, std::uint32_t windowId, double x, double y, bool buttonDown, int delta = 0) {
   MouseEvent m(type);
   m.stageX = x;
   m.stageY = y;
   m.buttonDown = buttonDown;
   m.delta = delta;
+  // A wheel's turn looks at no place: the motion's look is not spent on it.
+  m.handMoved = std::string_view(type) != "mouseWheel" && pointerMovedOnScreen(windowId);
   sendMouse(m);
 }
 
@@ -334,19 +362,19 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
         s.middle = down;
         type = down ? "middleMouseDown" : "middleMouseUp";
       }
-      if (type) mouse(type, e.button.x, e.button.y, s.left);
+      if (type) mouse(type, e.button.windowID, e.button.x, e.button.y, s.left);
       break;
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      mouse("mouseMove", e.motion.x, e.motion.y, s.left);
+      mouse("mouseMove", e.motion.windowID, e.motion.x, e.motion.y, s.left);
       break;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       int delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      mouse("mouseWheel", x, y, s.left, delta);
+      mouse("mouseWheel", e.wheel.windowID, x, y, s.left, delta);
       break;
     }
     case SDL_FINGERDOWN: touch("touchBegin", e.tfinger); break;
@@ -415,9 +443,13 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MAXIMIZED: window("maximize"); break;
         case SDL_WINDOWEVENT_MINIMIZED: window("minimize"); break;
         case SDL_WINDOWEVENT_CLOSE: window("close"); break;
+        // The hand may have moved the pointer outside the window, where no event told
+        // of it, or the window came to a pointer at rest: a place to start from.
+        case SDL_WINDOWEVENT_ENTER: pointerMovedOnScreen(e.window.windowID); break;
         case SDL_WINDOWEVENT_LEAVE: {
           MouseEvent m("mouseLeave");
           m.buttonDown = s.left;
+          m.handMoved = false;
           sendMouse(m);
           break;
         }

@@ -7,6 +7,7 @@
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -96,6 +97,7 @@ void MenuCursor::_event_Updating(double) {
     cursor.setScreenX(Script::getMouseX());
     cursor.setScreenY(Script::getMouseY());
   }
+  carryRememberedPointer();
   const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
                           Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
   if (navPressed && _UsingMouse) {
@@ -111,6 +113,22 @@ void MenuCursor::_event_Updating(double) {
     _UsingMouse = true;
     Script::hideCursor();
   }
+}
+
+// Only the player's hand takes the cursor: a pointer at rest that the window moved,
+// resized or switched under shows at another place in the game, and the place remembered
+// goes with it, by as much, so that what the hand moved of it before stays.
+void MenuCursor::carryRememberedPointer() {
+  const double x = Script::getMouseX(), y = Script::getMouseY();
+  const std::int64_t moves = zorbyne::Input::pointerHandMoves;
+  if (seenPointer_ && moves == seenHandMoves_ && !_UsingMouse) {
+    _xMouse = x - (seenX_ - _xMouse);
+    _yMouse = y - (seenY_ - _yMouse);
+  }
+  seenPointer_ = true;
+  seenX_ = x;
+  seenY_ = y;
+  seenHandMoves_ = moves;
 }
 
 // The cursor starts where the scene puts it: the pointer, wherever it rests when the

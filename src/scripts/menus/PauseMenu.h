@@ -24,6 +24,14 @@ class MenuCursor : public ActorBase {
  protected:
   // While false, where the pointer rests is remembered rather than taken for a move.
   bool followsPointer_ = true;
+
+ private:
+  void carryRememberedPointer();
+
+  // The pointer's place at the last step, and the hand's moves counted by then.
+  bool seenPointer_ = false;
+  double seenX_ = 0, seenY_ = 0;
+  std::int64_t seenHandMoves_ = 0;
 };
 
 // The menu cursor.

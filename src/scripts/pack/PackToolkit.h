@@ -96,10 +96,10 @@
 #include <vector>
 
 #include "platform/bitmap/BlendMode.h"
+#include "platform/display/InputEvents.h"
 #include "runtime/Dynamic.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Support.h"
-#include "zorbyne/input/InputHooks.h"
 
 namespace zorbyne {
 class Engine;
@@ -581,58 +581,6 @@ platform::KeyboardEvent keyEvent(std::int32_t keyCode, bool down);
 // Whether the scene has had its last step: a switch's leave transition is over, and the
 // next frame enters the next scene.
 bool sceneLeft();
-
-// A press of the user's: a key (its code, its character and shift), a character of the
-// window system's text input, or a pad input (its id).
-struct UserPress {
-  enum class Kind { Key, Text, Pad };
-  Kind kind = Kind::Key;
-  std::int32_t keyCode = 0, charCode = 0;
-  bool shift = false;
-  std::string padInput;
-};
-
-// The user's presses after the hand-over that the scene cannot take as they come: as it
-// fades, as its menu waits, as it is left and entered again (a driver's restart, a new
-// game). A driver keeps each, in order, where the scene entered next finds them (a game
-// attribute of that name, not saved), and gives them back once the scene takes them,
-// one a step, each pressed again as it was: a key tapped (pressed anew and left down
-// where the user still holds it), the character typed, the pad input pressed and let go.
-// The scene takes each as it would have a moment later. While kept presses wait, every
-// press of the user's joins them at the end, also one the scene would take: the engine's
-// input holds it back (its key or pad input down, unpressed, and no listener told), so
-// that the scene gets the presses in the order they came. A press that the scene takes
-// as it comes, with none waiting, goes to it at once. The window system's repeats of a
-// held key, its key-downs and the text they type, are not kept: a key held through a
-// fade is given back as one press, its character typed once.
-class KeptPresses {
- public:
-  // Whether the scene takes that press now.
-  using Takes = std::function<bool(const UserPress&)>;
-
-  explicit KeptPresses(std::string attribute) : attribute_(std::move(attribute)) {}
-  ~KeptPresses();
-  KeptPresses(const KeptPresses&) = delete;
-  KeptPresses& operator=(const KeptPresses&) = delete;
-  // From the driver's init: listens to the user's keys, text and pad inputs, holds back
-  // those that come while kept ones wait, and gives back a kept press at each step.
-  void listen(SceneBase& driver, Takes takes);
-
- private:
-  // The engine input's hold on a press (zorbyne::Input::holdBack): held back, and kept
-  // unless it is a repeat, where a listening driver has kept presses waiting.
-  static bool holdBack(zorbyne::InputHooks::Listeners list, const Dynamic& told);
-  // A press of the user's own, after the hand-over, while the driver runs.
-  bool usersOwn() const;
-  ArrayRef waiting() const;
-  void keep(const UserPress& press);
-  void pressed(const UserPress& press);
-  void giveNext();
-
-  std::string attribute_;
-  Takes takes_;
-  const Script* driver_ = nullptr;
-};
 
 // Game attributes as a driver found them before its first step, put back at the
 // hand-over so that nothing the driver set in them is left for the user: each that held

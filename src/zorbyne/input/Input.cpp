@@ -47,6 +47,16 @@ std::shared_ptr<InputKeyboardEvent> InputKeyboardEvent::from(const platform::Key
   return k;
 }
 
+InputPress InputKeyboardEvent::press() const {
+  InputPress p;
+  if (type == platform::TextInputEvent::TEXT_INPUT) p.kind = InputPress::Kind::Text;
+  p.keyCode = keyCode;
+  p.charCode = charCode;
+  p.shift = shiftKey;
+  p.repeat = repeat;
+  return p;
+}
+
 std::shared_ptr<InputTouchEvent> InputTouchEvent::from(const platform::TouchEvent& e) {
   auto t = std::make_shared<InputTouchEvent>();
   t->type = e.type;
@@ -138,16 +148,26 @@ void Input::callKeyStateListeners(const Control& control, bool isPressed, bool i
 }
 
 void Input::controlPressed(const ControlRef& control, double pressure) {
-  if (!control) return;
+  if (pressControl(control, pressure) && keyPollOccurred()) callKeyStateListeners(*control, true, false);
+}
+
+bool Input::pressControl(const ControlRef& control, double pressure) {
+  if (!control) return false;
   if (control->down) {
     control->pressure = pressure;
-    return;
+    return false;
   }
   control->down = true;
   control->pressed = true;
   control->pressure = pressure;
   _controlsToReset.push_back(control);
-  if (keyPollOccurred()) callKeyStateListeners(*control, true, false);
+  return true;
+}
+
+void Input::tellPressed(const std::vector<ControlRef>& controls) {
+  if (!keyPollOccurred()) return;
+  for (const ControlRef& c : controls)
+    if (c->down) callKeyStateListeners(*c, true, false);
 }
 
 void Input::controlReleased(const ControlRef& control) {
@@ -165,8 +185,20 @@ void Input::controlHeldBack(const ControlRef& control, double pressure) {
   control->pressure = pressure;
 }
 
-bool Input::heldBack(InputHooks::Listeners list, const runtime::Dynamic& told) {
-  return holdBack && holdBack(list, told);
+bool Input::keyHeld(std::int32_t code) {
+  return code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
+}
+
+std::vector<std::int32_t> Input::keysHeld() {
+  std::vector<std::int32_t> codes;
+  for (std::size_t code = 0; code < _key.size(); ++code)
+    if (_key[code]) codes.push_back(static_cast<std::int32_t>(code));
+  return codes;
+}
+
+bool Input::padInputHeld(const std::string& id) {
+  const auto controls = _joyInput.controlsFor(id);
+  return controls && std::any_of(controls->begin(), controls->end(), [](const ControlRef& c) { return c && c->down; });
 }
 
 void Input::controlsPressed(const std::vector<ControlRef>* controls, double pressure) {
@@ -188,7 +220,7 @@ void Input::controlsReleased(const std::vector<ControlRef>* controls) {
 double Input::bindingValue(const Control& control) {
   double v = 0;
   for (std::int32_t code : *control.keys)
-    if (code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)]) v = 1;
+    if (keyHeld(code)) v = 1;
   for (const std::string& id : *control.buttons) {
     auto b = JoystickButton::fromID(id);
     if (b->a.size() < 3) continue;

@@ -58,6 +58,8 @@ class InputKeyboardEvent : public runtime::Object {
   bool repeat = false;
   SKV_FIELD(repeat);
   static std::shared_ptr<InputKeyboardEvent> from(const platform::KeyboardEvent& e);
+  // The press it tells of: a key's, or a character's of the text input.
+  InputPress press() const;
 };
 
 // The touch event as the multi-touch listeners and multiTouchPoints hold it.
@@ -97,6 +99,10 @@ class Input {
   static inline double mouseX = 0, mouseY = 0;
   SKV_STATIC(mouseX);
   SKV_STATIC(mouseY);
+  // How many times the player's hand has moved the pointer over the window, counted as
+  // of the place mouseX and mouseY give: a window moved, resized or switched under a
+  // pointer at rest moves that place with no count.
+  static inline std::int64_t pointerHandMoves = 0;
   static inline bool mouseDown = false, mousePressed = false, mouseReleased = false;
   SKV_STATIC(mouseDown);
   SKV_STATIC(mousePressed);
@@ -161,8 +167,6 @@ class Input {
   SKV_STATIC(controlPressed);
   static void controlReleased(const ControlRef& control);
   SKV_STATIC(controlReleased);
-  // Down without a press: the control of a press held back (holdBack).
-  static void controlHeldBack(const ControlRef& control, double pressure);
   static void controlsPressed(const std::vector<ControlRef>* controls, double pressure);
   static void controlsReleased(const std::vector<ControlRef>* controls);
   static void controlStateUpdated(const ControlRef& control);
@@ -179,14 +183,12 @@ class Input {
   SKV_STATIC(enable);
   static void enableJoystick() {}
   SKV_STATIC(enableJoystick);
-  // Asked of each press as it comes (a key, a character of text input, a pad input),
-  // with the list that hears of it and what that list is told: true holds the press back
-  // for now. A key or pad input held back is down but not pressed, and no listener hears
-  // of it; a character is dropped. Its release, and the press made again later by
-  // whoever held it back, are heard as any others.
-  using HoldBack = std::function<bool(InputHooks::Listeners, const runtime::Dynamic&)>;
-  static inline HoldBack holdBack;
-  static bool heldBack(InputHooks::Listeners list, const runtime::Dynamic& told);
+  // Whether the key of that code is down, or a pad input of that id holds a control
+  // down.
+  static bool keyHeld(std::int32_t code);
+  static bool padInputHeld(const std::string& id);
+  // The codes of the keys down now.
+  static std::vector<std::int32_t> keysHeld();
   static void onKeyDown(const platform::KeyboardEvent& e);
   static void onKeyUp(const platform::KeyboardEvent& e);
   // A character of the window system's text input, handed to the any-key listeners
@@ -255,6 +257,13 @@ class Input {
   friend struct InputPlatformHooks;
   // How strongly the control's bindings hold it now (0 when none does).
   static double bindingValue(const Control& control);
+  // Down without a press: the control of a press held back (InputHooks::holdBack).
+  static void controlHeldBack(const ControlRef& control, double pressure);
+  // A control down and pressed, whether it just became so; its listeners not yet told.
+  static bool pressControl(const ControlRef& control, double pressure);
+  // The listeners of controls pressed inside a step, once its poll is over (a press
+  // between steps is the poll's to tell).
+  static void tellPressed(const std::vector<ControlRef>& controls);
   static void callKeyStateListeners(const Control& control, bool pressed, bool released);
   // The ids a joystick holds now, with its device prefix.
   static std::vector<std::string> heldJoystickIds(const JoystickState& state);

@@ -37,6 +37,8 @@ struct Hooks {
   pd::ListenerId swipeId = 0;
   // The pointer's last stage position (the stage's own mouse position).
   double pointerX = 0, pointerY = 0;
+  // The player's hand's moves of it so far.
+  std::int64_t handMoves = 0;
 };
 
 Hooks& hooks() {
@@ -71,6 +73,7 @@ void rememberPointer(const MouseEvent& e) {
   if (e.type == "mouseLeave") return;
   hooks().pointerX = e.stageX;
   hooks().pointerY = e.stageY;
+  if (e.handMoved) ++hooks().handMoves;
 }
 
 // Input's pointer position in game pixels, from the stage position.
@@ -80,6 +83,7 @@ void placeMouse() {
   const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1.0;
   Input::mouseX = (hooks().pointerX - EngineStatics::screenOffsetX) / sx;
   Input::mouseY = (hooks().pointerY - EngineStatics::screenOffsetY) / sy;
+  Input::pointerHandMoves = hooks().handMoves;
 }
 
 // A button event is tested by the steps where the pointer is at that moment, not where
@@ -178,28 +182,31 @@ void Input::enable() {
 void Input::onKeyDown(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
-  const runtime::Dynamic told(InputKeyboardEvent::from(e));
-  const bool back = heldBack(Listeners::AnyKeyPressed, told);
-  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
-  if (!held && code >= 0) {
+  const std::shared_ptr<InputKeyboardEvent> told = InputKeyboardEvent::from(e);
+  const bool back = InputHooks::heldBack(told->press());
+  std::vector<ControlRef> pressedNow;
+  if (!keyHeld(code) && code >= 0) {
     if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
     _key[static_cast<std::size_t>(code)] = true;
     if (auto list = _keyInput.controlsFor(code))
       for (std::size_t i = 0; i < list->size(); ++i) {
         ControlRef c = (*list)[i];
         if (back) controlHeldBack(c, 1);
-        else controlPressed(c, 1);
+        else if (pressControl(c, 1)) pressedNow.push_back(c);
       }
   }
   if (back) return;
-  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {told}, "onKeyDown");
+  // As between steps, where the step's poll tells the controls after the key's event:
+  // a listener that a control's press arms to take the next key (a menu waiting for a
+  // control's new key) does not take this one as well.
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(told)}, "onKeyDown");
+  tellPressed(pressedNow);
 }
 
 void Input::onKeyUp(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
-  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
-  if (held) {
+  if (keyHeld(code)) {
     _key[static_cast<std::size_t>(code)] = false;
     if (auto list = _keyInput.controlsFor(code)) {
       for (std::size_t i = 0; i < list->size(); ++i) {
@@ -221,9 +228,8 @@ void Input::onTextInput(const platform::TextInputEvent& e) {
   k->type = e.type;
   k->charCode = e.charCode;
   k->repeat = e.repeat;
-  const runtime::Dynamic told(k);
-  if (heldBack(Listeners::AnyKeyPressed, told)) return;
-  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {told}, "onTextInput");
+  if (InputHooks::heldBack(k->press())) return;
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
 }
 
 void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
@@ -384,10 +390,12 @@ void Input::resetStatics() {
   h.touchIds.clear();
   h.pointerIds.clear();
   h.pointerX = h.pointerY = 0;
+  h.handMoves = 0;
   unsubscribeJoysticks();
 
   mouseWheel = false;
   mouseX = mouseY = 0;
+  pointerHandMoves = 0;
   mouseDown = mousePressed = mouseReleased = false;
   rightMouseDown = rightMousePressed = rightMouseReleased = false;
   middleMouseDown = middleMousePressed = middleMouseReleased = false;
@@ -409,7 +417,6 @@ void Input::resetStatics() {
   _controlMap = {};
   _controlsToReset = {};
   _configControls.clear();
-  holdBack = nullptr;
 }
 
 }  // namespace zorbyne

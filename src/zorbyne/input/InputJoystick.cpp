@@ -193,17 +193,22 @@ void Input::onJoyHatMove(JoystickState& state, std::int32_t, platform::JoystickH
 }
 
 void Input::joyPress(const std::string& id, double pressure) {
-  const runtime::Dynamic told(id);
-  const bool back = heldBack(InputHooks::Listeners::AnyGamepadPressed, told);
+  InputPress press;
+  press.kind = InputPress::Kind::Pad;
+  press.padInput = id;
+  const bool back = InputHooks::heldBack(press);
+  std::vector<ControlRef> pressedNow;
   if (auto list = _joyInput.controlsFor(id))
     for (std::size_t i = 0; i < list->size(); ++i) {
       ControlRef c = (*list)[i];
       if (back) controlHeldBack(c, pressure);
-      else controlPressed(c, pressure);
+      else if (pressControl(c, pressure)) pressedNow.push_back(c);
     }
   if (back) return;
+  // The pad listeners first, as for a key (onKeyDown).
   if (event::Event* l = InputHooks::list(InputHooks::Listeners::AnyGamepadPressed))
-    InputHooks::fire(l, {told}, "joyPress");
+    InputHooks::fire(l, {runtime::Dynamic(id)}, "joyPress");
+  tellPressed(pressedNow);
 }
 
 void Input::joyRelease(const std::string& id) {

@@ -159,6 +159,40 @@ TEST(MenuCursor, TheMouseTakesOverWhenItMovesOnBothAxesAndANewPressGivesItBack) 
   gamekit::expectNoErrors(*game);
 }
 
+// Only the player's hand takes the cursor: a pointer at rest that the window moves,
+// resizes or switches under shows at other places in the game, on both axes, and the
+// cursor stays in control mode. What the hand moved of it before, on one axis, stays:
+// a move of the hand on the other then takes the cursor.
+TEST(MenuCursor, APointerAtRestThatTheWindowMovesUnderLeavesItToTheControls) {
+  Hub hub;
+  auto game = Game::build(hub.s);
+  Actor* cursor = game->actor(hub.cursor);
+  auto& script = game->script<ActorEvents_749>(*cursor);
+  game->run(600);
+  game->pointerCarried(30, 40);
+  game->step(3);
+  game->pointerCarried(250, 200);
+  game->step(3);
+  EXPECT_FALSE(script._UsingMouse) << "the window's move took the cursor";
+  EXPECT_EQ(cursor->getX(), 100);
+  EXPECT_EQ(cursor->getY(), 108);
+  // The hand, on one axis.
+  game->mouseMove(250, 180);
+  game->step(2);
+  EXPECT_FALSE(script._UsingMouse);
+  game->pointerCarried(150, 80);
+  game->step(3);
+  EXPECT_FALSE(script._UsingMouse) << "the window's move took the cursor after the hand's on one axis";
+  // And on the other.
+  game->mouseMove(160, 80);
+  game->step(2);
+  EXPECT_TRUE(script._UsingMouse);
+  game->step();
+  EXPECT_EQ(cursor->getX(), 160);
+  EXPECT_EQ(cursor->getY(), 80);
+  gamekit::expectNoErrors(*game);
+}
+
 TEST(MenuCursor, ItPublishesItsPlaceEveryQuarterSecond) {
   Hub hub;
   auto game = Game::build(hub.s);

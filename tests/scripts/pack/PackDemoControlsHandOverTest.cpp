@@ -4,6 +4,7 @@
 // menu. And the menu's note stands clear of the ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -346,11 +347,11 @@ TEST(PackControlsDemoHandOver, ADownRightAfterAKeptOneIsGivenBackMovesTheMenuToo
 class ControlsDemoKeptOrder : public ::testing::TestWithParam<int> {};
 
 // Down, Down pressed as the scene is entered again wait for the menu entered again,
-// which takes them one a step; an Enter pressed while they are given back, that many
-// steps after the first kept press goes to the menu, comes after them: it chooses
-// Default, the third option, where the two Downs leave the menu, not Set All or Set
-// Control, which would take the Downs still to come as new keys.
-TEST_P(ControlsDemoKeptOrder, AnEnterAsKeptDownsAreGivenBackComesAfterThem) {
+// which takes them one a step; a Space (the menu's choosing key) pressed while they are
+// given back, that many steps after the first kept press goes to the menu, comes after
+// them: it chooses Default, the third option, where the two Downs leave the menu, not
+// Set All or Set Control, which would take the Downs still to come as new keys.
+TEST_P(ControlsDemoKeptOrder, ASpaceAsKeptDownsAreGivenBackComesAfterThem) {
   ControlsDemo d;
   takeOverInTheDriversList(d);
   ASSERT_TRUE(until(d, {"fading out", fadingOut}));
@@ -364,14 +365,36 @@ TEST_P(ControlsDemoKeptOrder, AnEnterAsKeptDownsAreGivenBackComesAfterThem) {
   handTap(d, "Nav_Select");
   d.game->step(150);
   EXPECT_EQ(d.menu()._CurrentOption, 2);
-  EXPECT_EQ(d.menu()._MenuMode, "PickOption") << "the Enter chose before the Downs";
-  EXPECT_FALSE(d.menu()._SettingAll) << "the Enter chose Set All";
+  EXPECT_EQ(d.menu()._MenuMode, "PickOption") << "the Space chose before the Downs";
+  EXPECT_FALSE(d.menu()._SettingAll) << "the Space chose Set All";
   EXPECT_EQ(kept(d), 0u);
   gamekit::expectCleanLog(*d.game);
 }
 
 INSTANTIATE_TEST_SUITE_P(PackControlsDemoHandOver, ControlsDemoKeptOrder, ::testing::Values(0, 1),
                          [](const auto& info) { return "StepsAfter" + std::to_string(info.param); });
+
+// Down and Space pressed as the scene is entered again for the user wait for the menu
+// entered again, where they choose Set All; the Space that chose it is taken once: the
+// capture waits for the user's next key for the first control, up.
+TEST(PackControlsDemoHandOver, AKeptSpaceThatChoosesSetAllIsNotTheFirstControlsNewKey) {
+  ControlsDemo d;
+  takeOverInTheDriversList(d);
+  ASSERT_TRUE(until(d, {"fading out", fadingOut}));
+  handTap(d, "Nav_Down");
+  d.game->step(2);
+  handTap(d, "Nav_Select");
+  ASSERT_EQ(kept(d), 3u) << "the q that took over, Down and Space";
+  d.game->step(150);
+  ASSERT_EQ(kept(d), 0u);
+  EXPECT_TRUE(d.menu()._SettingAll) << "Down and Space did not choose Set All";
+  EXPECT_EQ(d.menu()._MenuMode, "PickControl");
+  EXPECT_EQ(d.menu()._ControlstoSet, 6) << "a control took a new key";
+  const zorbyne::Control::KeyList up = zorbyne::Input::getKeys("up");
+  ASSERT_TRUE(up);
+  EXPECT_EQ(std::count(up->begin(), up->end(), 32), 0) << "up took the Space that chose Set All";
+  gamekit::expectCleanLog(*d.game);
+}
 
 // A Down held from the fade on, which the window system repeats, moves the menu entered
 // again once, as a held Down moves it, and stays down until the user lets go.

@@ -468,6 +468,66 @@ INSTANTIATE_TEST_SUITE_P(PackEntryDemoHandOver, EntryDemoHeldKey,
                                            HeldKey{"ABackspace", 8, "", false, "qAn"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A key pressed at a moment of the driver's New Game, after the user's first letters,
+// and held on for 1.3 s, long after the kept keys are given back: the window system
+// repeats it every 40 ms after its delay of 0.66 s, and the entry entered again takes
+// one press, a letter typed once, a Backspace erasing once. A key pressed and held once
+// the scene is in repeats as ever.
+struct LongHeldKey {
+  const char* name;
+  std::int32_t keyCode;
+  const char* text;  // what the key types by text input ("" for none)
+  std::function<bool(EntryDemo&)> moment;
+  const char* typed;
+};
+
+void PrintTo(const LongHeldKey& k, std::ostream* os) { *os << k.name; }
+
+class EntryDemoLongHeldKey : public ::testing::TestWithParam<LongHeldKey> {};
+
+TEST_P(EntryDemoLongHeldKey, AKeyHeldThroughTheChangeLongerThanItsRepeatDelayIsOnePress) {
+  const LongHeldKey& key = GetParam();
+  EntryDemo d;
+  const auto hold = [&](std::int32_t code, const char* text, int repeats) {
+    d.game->keyDown(code);
+    if (*text) d.game->typeText(text);
+    d.game->step(66);
+    for (int i = 0; i < repeats; ++i) {
+      d.game->keyDown(code, true);
+      if (*text) d.game->typeText(text, true);
+      d.game->step(4);
+    }
+    d.game->keyUp(code);
+    d.game->step(10);
+  };
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  int steps = 0;
+  for (; steps < 500 && !key.moment(d); ++steps) d.game->step();
+  ASSERT_LT(steps, 500) << "the moment never came";
+  hold(key.keyCode, key.text, 16);
+  d.game->step(100);
+  ASSERT_EQ(d.game->switches().size(), 1u);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), key.typed);
+  hold('Y', "y", 4);
+  EXPECT_EQ(d.typed(), std::string(key.typed) + "yyyyy") << "a key held in the scene does not repeat";
+  gamekit::expectCleanLog(*d.game);
+}
+
+bool fadingOut(EntryDemo& d) { return leaving(d) && leaving(d)->isActive(); }
+bool fadingIn(EntryDemo& d) {
+  const zorbyne::TransitionRef& entering = d.game->engine().enter;
+  return enteredAgain(d) && entering && entering->isActive();
+}
+
+INSTANTIATE_TEST_SUITE_P(PackEntryDemoHandOver, EntryDemoLongHeldKey,
+                         ::testing::Values(LongHeldKey{"ALetterAsTheSceneFadesOut", 'X', "x", fadingOut, "qAnnx"},
+                                           LongHeldKey{"ALetterAsItFadesIn", 'X', "x", fadingIn, "qAnnx"},
+                                           LongHeldKey{"ABackspaceAsTheSceneFadesOut", 8, "", fadingOut, "qAn"},
+                                           LongHeldKey{"ABackspaceAfterTheScenesLastStep", 8, "", sceneLeft, "qAn"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the coins ----
 
 // The gold of the coins' value, where the menu's top window shows it: from 90 % of the

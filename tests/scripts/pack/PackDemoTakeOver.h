@@ -18,6 +18,7 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
+#include "scripts/pack/KeptPresses.h"
 #include "support/FileText.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 
@@ -87,8 +88,8 @@ struct DemoRun {
 // How many of the user's presses a driver keeps in that game attribute, still to be
 // given back to the scene.
 inline std::size_t keptPresses(const gamekit::Game& game, const char* attribute) {
-  const runtime::Dynamic kept = game.gameAttribute(attribute);
-  return kept.isArray() ? kept.getArray()->size() : 0;
+  const auto* kept = runtime::castObject<scripts::pack::KeptPressQueue>(game.gameAttribute(attribute));
+  return kept ? kept->presses.size() : 0;
 }
 
 // What the items demo's player holds: the amount of an item in its bag over all its

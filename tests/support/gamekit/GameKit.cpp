@@ -291,11 +291,12 @@ void Game::tap(const std::string& control, Tap how) {
 
 namespace {
 
-void pointer(const char* type, platform::geom::Point at, bool down) {
+void pointer(const char* type, platform::geom::Point at, bool down, bool handMoved = true) {
   platform::MouseEvent m(type);
   m.stageX = at.x;
   m.stageY = at.y;
   m.buttonDown = down;
+  m.handMoved = handMoved;
   platform::InputDevices::inject(m);
   platform::InputDevices::pump();
 }
@@ -321,6 +322,11 @@ void Game::mouseMove(double x, double y) {
   pointerX_ = x;
   pointerY_ = y;
   pointer("mouseMove", onStage(pointerX_, pointerY_), pointerDown_);
+}
+void Game::pointerCarried(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointer("mouseMove", onStage(pointerX_, pointerY_), pointerDown_, false);
 }
 void Game::mouseDown() {
   pointerDown_ = true;

@@ -165,6 +165,42 @@ TEST_F(EngineInput, APressInsideAStepCallsListenersAtOnceAfterThePoll) {
   EXPECT_FALSE(Input::pressed("Esc") || Input::released("Esc"));
 }
 
+// A key or pad input pressed inside a step, once its poll is over (as a script gives a
+// press back), is heard in the order of one between steps, whose controls the poll tells
+// after its event: the any-key or pad listeners first, then the controls' listeners. A
+// control's listener that arms a capture of the next key does not have this one taken
+// as well.
+TEST_F(EngineInput, APressInsideAStepIsHeardByTheAnyKeyListenersBeforeItsControls) {
+  engine->whenKeyPressedEvents->getOrCreateEvent("P1jump")->add(recorder("P1jump"));
+  engine->whenKeyPressedEvents->getOrCreateEvent("Nav_Select")->add(recorder("Nav_Select"));
+  engine->whenAnyKeyPressed->add(recorder("any"));
+  engine->whenAnyGamepadPressed->add(recorder("pad"));
+  Input::mapJoystickButton("4", "Nav_Select");
+  int steps = 0;
+  engine->whenUpdated->add(runtime::makeFunction([&steps](const runtime::Args&) {
+    if (++steps == 1) {
+      platform::KeyboardEvent up(platform::KeyboardEvent::KEY_DOWN);
+      up.keyCode = 38;
+      Input::onKeyDown(up);
+      Input::joyPress("4", 1);
+    }
+    return runtime::Dynamic();
+  }));
+  frame(11);
+  const std::vector<std::string> inside = ev;
+  key("keyUp", 38);
+  Input::joyRelease("4");
+  InputDevices::pump();
+  frame(10);
+  ev.clear();
+  key("keyDown", 38);
+  InputDevices::pump();
+  Input::joyPress("4", 1);
+  frame(10);
+  EXPECT_EQ(inside, (std::vector<std::string>{"any key38", "P1jump true false", "pad 4", "Nav_Select true false"}));
+  EXPECT_EQ(ev, (std::vector<std::string>{"any key38", "pad 4", "P1jump true false", "Nav_Select true false"}));
+}
+
 TEST_F(EngineInput, AnyKeyListenersSeeRepeatsButNotUnknownCodes) {
   engine->whenAnyKeyPressed->add(recorder("down"));
   engine->whenAnyKeyReleased->add(recorder("up"));
@@ -223,10 +259,12 @@ TEST_F(EngineInput, APressHeldBackIsDownButNeitherPressedNorHeard) {
   engine->whenAnyGamepadPressed->add(recorder("pad"));
   watchPressed("P1jump");
   std::vector<std::string> asked;
-  Input::holdBack = [&asked](zorbyne::InputHooks::Listeners list, const runtime::Dynamic& told) {
-    if (list == zorbyne::InputHooks::Listeners::AnyGamepadPressed) asked.push_back("pad " + runtime::toText(told));
-    else if (auto* k = dynamic_cast<zorbyne::InputKeyboardEvent*>(told.getObject()))
-      asked.push_back(k->type + " " + std::to_string(k->keyCode) + " " + std::to_string(k->charCode));
+  zorbyne::InputHooks::holdBack = [&asked](const zorbyne::InputPress& press) {
+    using Kind = zorbyne::InputPress::Kind;
+    if (press.kind == Kind::Pad) asked.push_back("pad " + press.padInput);
+    else
+      asked.push_back((press.kind == Kind::Text ? "text " : "key ") + std::to_string(press.keyCode) + " " +
+                      std::to_string(press.charCode));
     return true;
   };
   Input::mapJoystickButton("4", "Nav_Select");
@@ -244,10 +282,10 @@ TEST_F(EngineInput, APressHeldBackIsDownButNeitherPressedNorHeard) {
   InputDevices::setTextInput(false);
   EXPECT_TRUE(Input::check("Nav_Select") && !Input::pressed("Nav_Select"));
   frame(15);
-  EXPECT_EQ(asked, (std::vector<std::string>{"keyDown 38 0", "textInput 0 97", "pad 4"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"key 38 0", "text 0 97", "pad 4"}));
   EXPECT_EQ(ev, std::vector<std::string>{"step - down"});
-  EXPECT_TRUE(Input::_key[38]);
-  Input::holdBack = nullptr;
+  EXPECT_TRUE(Input::keyHeld(38));
+  zorbyne::InputHooks::holdBack = nullptr;
   ev.clear();
   key("keyUp", 38);
   key("keyDown", 38);

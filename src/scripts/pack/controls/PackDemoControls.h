@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "scripts/pack/KeptPresses.h"
 #include "scripts/pack/PackToolkit.h"
 
 namespace scripts {

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "scripts/pack/KeptPresses.h"
 #include "scripts/pack/PackToolkit.h"
 
 namespace scripts {
