@@ -139,12 +139,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
   look(screen, screen.inside(window.window), name + "-alone", 1, demo.lineAtTop);
   // The keys go to the program's window, as a person's do once it has the focus.
-  for (const Press& p : demo.keys) {
-    screen.key(p.key, true);
-    std::this_thread::sleep_for(p.held);
-    screen.key(p.key, false);
-    std::this_thread::sleep_for(p.after);
-  }
+  for (const Press& p : demo.keys) screen.tap(p.key, p.held, p.after);
   std::this_thread::sleep_for(1500ms);
   look(screen, screen.inside(window.window), name + "-played", demo.keysLines, demo.lineAtTop);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();

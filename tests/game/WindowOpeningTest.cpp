@@ -254,19 +254,13 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
   screen().movePointer(button);
   // The cursor follows from the step after the move: a loaded machine takes a while.
   std::this_thread::sleep_for(1000ms);
-  const auto tap = [this](const char* key) {
-    screen().key(key, true);
-    std::this_thread::sleep_for(30ms);
-    screen().key(key, false);
-    std::this_thread::sleep_for(300ms);
-  };
-  tap("Up");
+  screen().tap("Up", 30ms, 300ms);
   const ScreenPoint foot{button.x, o.height - 3};
   screen().movePointer(foot);
   bool full = o.fullScreen;
   for (int press = 1; press <= 2; ++press) {
     SCOPED_TRACE("Space " + std::to_string(press));
-    tap("space");
+    screen().tap("space", 30ms, 300ms);
     full = !full;
     const ScreenRect want = expectedInside(full);
     const testsupport::AwaitedWindow switched = screen().awaitWindow(

@@ -326,6 +326,14 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   XSync(display_, False);
 }
 
+void VirtualScreen::tap(const std::string& name, std::chrono::milliseconds held,
+                        std::chrono::milliseconds after) const {
+  key(name, true);
+  std::this_thread::sleep_for(held);
+  key(name, false);
+  std::this_thread::sleep_for(after);
+}
+
 void VirtualScreen::chord(const std::string& held, const std::string& pressed) const {
   using namespace std::chrono_literals;
   key(held, true);

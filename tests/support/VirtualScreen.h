@@ -116,6 +116,9 @@ class VirtualScreen {
   // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
   // person's keyboard does; a name of no key presses nothing.
   void key(const std::string& name, bool down) const;
+  // Presses the key, lets it go after `held`, and waits `after` for the program's
+  // answer: a person's tap of it.
+  void tap(const std::string& name, std::chrono::milliseconds held, std::chrono::milliseconds after) const;
   // Holds one key while another is pressed and let go (the game's level skip: Z held,
   // Enter pressed), each long enough for a slow frame to see it.
   void chord(const std::string& held, const std::string& pressed) const;
