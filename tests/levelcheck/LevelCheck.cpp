@@ -222,8 +222,9 @@ void expectExceptedPiecesUnmet(std::int32_t scene, const LevelProof& proof, Fail
   }
 }
 
-// Every piece a step sets moving moves in play, but those the exceptions say never do:
-// the steps no sender starts too, which their pieces do not prove.
+// Every piece a step sets moving moves in play, and each move the step sets it on to its
+// length, but those the exceptions name: the steps no sender starts too, which their
+// pieces do not prove.
 void expectPiecesMove(std::int32_t scene, const LevelProof& proof, Failures& fail) {
   for (const auto& [goal, step] : proof.steps()) {
     if (goal.rfind("run:", 0) != 0) continue;
@@ -231,6 +232,8 @@ void expectPiecesMove(std::int32_t scene, const LevelProof& proof, Failures& fai
       if (p.neverMoves() && !exceptionFor(scene, goal, p))
         fail.add() << "level " << scene << ": " << goal << " sets " << p.describe() << " moving, but it " << NEVER_MOVES
                    << " in play";
+      else if (p.cutShort() && !exceptionFor(scene, goal, p))
+        fail.add() << "level " << scene << ": " << goal << "'s " << p.describe() << ": " << p.verdict({});
   }
 }
 

@@ -205,6 +205,14 @@ bool LevelRun::flies(std::int32_t slot) const {
   return slot >= 0 && slot < heroSlots() && slotTypes_[static_cast<std::size_t>(slot)] == scripts::FLYER;
 }
 
+bool LevelRun::carried(std::int32_t slot) {
+  if (slot < 0 || slot >= heroSlots()) return false;
+  for (Actor* h : heroes())
+    if (h->typeID == slotTypes_[static_cast<std::size_t>(slot)])
+      return h->ignoreGravity && !h->isBehaviorEnabled(scripts::MOVEMENT);
+  return false;
+}
+
 LevelRun::Names LevelRun::namesOf(Actor& hero) const {
   if (auto* m = movementOf(hero)) return {m->_LeftControl, m->_RightControl, m->_JumpControl};
   if (hero.typeID == scripts::FIRST_TWO_PLAYER_HERO) return {scripts::P0_LEFT, scripts::P0_RIGHT, scripts::P0_JUMP};

@@ -161,6 +161,10 @@ class LevelRun {
   // Whether the slot's hero flies: it flaps once at each press of jump, however long
   // jump is held, so it climbs by taps.
   bool flies(std::int32_t slot) const;
+  // Whether the slot's hero is carried (the carrier levels): it ignores gravity and its
+  // movement is off, so that each press moves what carries it a tile, and a press of
+  // jump a tile up, for good.
+  bool carried(std::int32_t slot);
   gamekit::Game& game() { return *game_; }
   // The live heroes, the one of each control slot first.
   std::vector<Actor*> heroes();

@@ -33,6 +33,7 @@
 
 #include "GameKit.h"
 #include "levelcheck/LevelRun.h"
+#include "levelcheck/Sight.h"
 
 namespace runtime {
 class Object;
@@ -79,9 +80,6 @@ bool hasFixtures(const Actor& a);
 // its frame that hold a pixel one can see (an empty box for a picture without any; the
 // whole box for an actor drawn without one).
 Box drawnBox(const Actor& a);
-// Whether the actor is drawn on the view but wholly hidden by the tiles drawn in front
-// of it: not a pixel of its picture shows past them.
-bool hiddenBehindTiles(const Actor& a);
 
 // How near the heroes that play on came to a piece: the gap between a hero's box and
 // the piece's, in which game step, and where both stood then.
@@ -134,6 +132,26 @@ struct Phase {
 // in play"), which an exception of such a piece must say, and no other.
 inline constexpr const char* NEVER_MOVES = "never moves";
 
+// A move the step's code sets a piece on: the moves of the piece one way, along x or y,
+// by one stretch of the step's code and the tasks it made (a glide's nudges); how far
+// they take it together (`length`), and how far it had gone that way from where the move
+// began as each of them ended (`reach`). A move that something cuts short as it goes (a
+// second move that undoes it, play that holds the piece back) did not happen.
+struct Move {
+  enum Way : std::uint8_t { RIGHT, LEFT, DOWN, UP };
+  std::int32_t start = 0, last = 0;  // the game steps of its first and last moves by the code
+  std::int64_t maker = 0;            // the stretch of the level's code that made it
+  Way way = RIGHT;
+  Box from;
+  double length = 0, reach = 0;
+  bool done() const;
+  // "its move of 32 px left from step 412 (it went 1 px that way in play)".
+  std::string describe() const;
+};
+// How far short of its length a move may come in play and still be done: the code's
+// moves are of whole pixels from where the piece is.
+inline constexpr double MOVE_SLACK = 1;
+
 // Game steps after the step's code last moved a piece after which a move of the step's
 // starts another run of it (a second), how deep a hero's body must meet a solid piece,
 // and how close in time a hazard and a hero must come to the same place to meet (half a
@@ -155,6 +173,8 @@ struct Piece {
   bool shown = false;    // on the view in front of the tiles
   bool touched = false;  // where a hero was
   bool killed = false;   // a hero died touching it while some of its picture showed
+  // A hero died touching it while none of its picture showed: a kill nobody sees.
+  bool killedUnseen = false;
   bool near = false;     // it came to where a hero was (Phase)
   // Whether the step set it going (a run, or made with a speed or a glide), and whether
   // it ever moved once it had.
@@ -169,6 +189,10 @@ struct Piece {
   bool fellIn = false;
   std::vector<Phase> phases;
   std::int32_t run = -1;  // the run going on (its index in phases)
+  // The moves the step's code set it on, in the order they began.
+  std::vector<Move> moves;
+  // The first of them play cut short, or null: a verdict of its own, never met.
+  const Move* cutShort() const;
   // What it was, in the Enemies group, when it came near a hero, and when it was shown
   // or where a hero was.
   std::set<Harm> nearAs, metAs;
@@ -187,6 +211,8 @@ struct Piece {
   // Set moving by the step, it never moved in play: the engine keeps its body switched
   // off, or nothing lets it go. A verdict of its own, never met.
   bool neverMoves() const { return setGoing && !moved; }
+  // Whether each move the step set it on happened in play, to its length.
+  bool movesAsSet() const { return !neverMoves() && !cutShort(); }
   // Whether it is judged by the threat it poses: a piece of the Enemies group the step
   // sets going or creates (met, in each of its runs, where a hero dies touching it, or
   // where it came near a hero as an actor like one that a hero died touching,
@@ -195,7 +221,7 @@ struct Piece {
   // hero was, a hazard (one the step only shows, hides or reshapes) as an actor like
   // one that a hero died touching.
   bool threat() const;
-  // Met as threat() says; never one that neverMoves().
+  // Met as threat() says; never one that neverMoves() or whose move play cut short.
   bool met(const std::set<Harm>& killers) const;
   std::string describe() const;
   std::string verdict(const std::set<Harm>& killers) const;
@@ -312,6 +338,25 @@ class StepWatch {
     const Reach* heroesReach;
   };
 
+  // What the watch works out of an actor at a moment (after a game step, or as a stretch
+  // of the level's code ends), once however often it is asked: its box, its picture's
+  // box, what it is as it meets a hero, and how much of its picture a player sees
+  // (looked at as far as was asked: `shownUpTo`).
+  struct Look {
+    std::uint64_t moment = 0;
+    Box box;
+    std::optional<Box> drawn;
+    std::optional<Harm> harm;
+    double shown = 0, shownUpTo = -1;
+  };
+  Look& look(const Actor& a);
+  const Box& drawnNow(const Actor& a);
+  const Harm& harmNow(const Actor& a);
+  // Whether at least `area` px² of the actor's picture shows (Sight.h).
+  bool shows(const Actor& a, double area);
+  // Whether the actor is alive and is still the one it was.
+  static bool stillIs(const Actor& a, const Incarnation& who);
+
   static void onRunning(const runtime::Object* object, bool starting);
   bool isLevelScript(const runtime::Object* object);
   void open(const std::string& step);
@@ -323,12 +368,12 @@ class StepWatch {
   void wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task, const std::string& step);
   void record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts);
   void startRun(Piece& p, const State* before, bool starts, const Box& now);
-  void movedByCode(const std::string& step, Actor& actor);
+  void movedByCode(const std::string& step, Actor& actor, const Box& from, const Box& to);
   void opened(Phase& run, const Piece& p, const Box& now);
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
-  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach) const;
+  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach);
   void followStanding();
   void noteStanding();
   std::optional<Box> homeOf(const Actor& a) const;
@@ -349,6 +394,9 @@ class StepWatch {
   Origin origin_;
   bool inTask_ = false;
   std::int64_t cycles_ = 0;
+  // The stretches of the level's code as they open, the one open now, and the one whose
+  // moves it makes (the stretch that made the task it runs).
+  std::int64_t stretches_ = 0, stretch_ = 0, maker_ = 0;
   std::unordered_map<std::string, std::pair<std::int64_t, bool>> cycleKeys_;
   std::string windowStep_;
   std::unique_ptr<Snapshot> before_, spare_;
@@ -379,10 +427,11 @@ class StepWatch {
   };
   std::unordered_map<const Actor*, Touch> contacts_;
   // The Enemies actors whose fixtures touched a hero, each with the last game step it
-  // did while some of its picture showed: a hit is theirs within DEATH_DELAY steps.
+  // did, and did while some of its picture showed: a hit is theirs within DEATH_DELAY
+  // steps, one nobody saw where it did not show.
   struct Touching {
     Incarnation who;
-    std::int32_t shown = 0;
+    std::int32_t shown = 0, touched = 0;  // the last game step it touched one, and showing
   };
   std::unordered_map<const Actor*, Touching> touching_;
   std::vector<Harmless> harmless_;
@@ -398,6 +447,13 @@ class StepWatch {
   std::vector<std::pair<Actor*, Incarnation>> standingActors_;
   std::set<Harm> killers_;
   std::unordered_map<const void*, bool> gotHit_;
+  Sight sight_;
+  std::uint64_t moment_ = 1;
+  std::unordered_map<const Actor*, Look> looks_;
+  std::vector<Box> pressing_;
+  // The live actors as a stretch of the level's code ends, until the heroes among them
+  // are told to the heroes' touch.
+  const std::vector<Actor*>* closingLive_ = nullptr;
   zorbyne::behavior::BehaviorManager::Observer chained_;
 };
 
