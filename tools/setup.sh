@@ -32,6 +32,9 @@ PACKAGES=(
   # the program run by the tests with a mount namespace of its own (unshare, mount), with
   # a player's file rights (setpriv), beside a lock another program holds (flock)
   util-linux mount
+  # a FAT file system, as on a USB stick, mounted through FUSE for the tests of the
+  # screenshot and the saves there
+  fusefat dosfstools
 )
 
 missing=()

@@ -184,9 +184,8 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
 void ApplicationMain::opensInTheSavedMode(platform::app::WindowAttributes& attributes) {
   // The start-up applies the mode the player last chose; the window opens in it, so that
   // no other shows first. Without a save that holds one, the configuration's.
-  if (const std::optional<bool> full = scripts::flow::SavedProgress::savedFullScreen())
-    Config::startInFullScreen = *full;
-  attributes.fullscreen = Config::startInFullScreen;
+  Config::savedFullScreen = scripts::flow::SavedProgress::savedFullScreen();
+  attributes.fullscreen = Config::fullScreenAtStart();
 }
 
 int ApplicationMain::create(const runtime::MapRef& config) {

@@ -4,7 +4,7 @@
 // reader's code, before the game starts; an error that escapes start-up is shown in
 // an "Error" box (on standard error only when headless) and ends it with kError;
 // every way out a player chooses (the quit button, the window's close, SIGTERM,
-// SIGINT or SIGHUP, the end of --frames) ends it with kDone, the program taken down in order
+// SIGINT, SIGQUIT or SIGHUP, the end of --frames) ends it with kDone, the program taken down in order
 // once the frame under way has ended (StopSignals tells how the signals do it), or
 // with kScreenshotNotWritten when the screenshot asked for could not be written; and
 // a fault of the X server's ends it with kServerRefused or kServerLost (XErrors).

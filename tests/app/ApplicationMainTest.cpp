@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "app/ApplicationMain.h"
 #include "app/CommandLine.h"
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Convert.h"
@@ -78,7 +81,7 @@ TEST(CommandLine, OptionsOfARun) {
 }
 
 // Usage and version end the run with 0; a wrong command line ends it with an
-// error that names the option and the code the README gives: 105 for a value
+// error that names the option and the code docs/ways-out.md gives: 105 for a value
 // refused, 109 for an argument not known, 114 for a value missing or given twice;
 // never a silent 0.
 TEST(CommandLine, UsageVersionAndErrors) {
@@ -200,6 +203,23 @@ TEST(CommandLine, TheReadmeShowsWhatHelpPrints) {
   std::string usage = CommandLine::usage();
   while (!usage.empty() && usage.back() == '\n') usage.pop_back();
   EXPECT_NE(readme.find("```text\n" + usage + "\n```"), std::string::npos) << usage;
+}
+
+// The exit codes docs/ways-out.md gives a player are the program's: one row for each
+// code, the error's -1 as the shell sees it.
+TEST(CommandLine, TheWaysOutPageGivesEveryExitCode) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/docs/ways-out.md");
+  std::set<int> listed;
+  bool inTable = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("| code |", 0) == 0) inTable = true;
+    else if (inTable && (line.empty() || line[0] != '|')) break;
+    else if (inTable && line.rfind("|---", 0) != 0) listed.insert(std::stoi(line.substr(1)));
+  }
+  using platform::app::ProgramEnd;
+  EXPECT_EQ(listed, (std::set<int>{ProgramEnd::kDone, ProgramEnd::kScreenshotNotWritten, ProgramEnd::kServerRefused,
+                                   ProgramEnd::kServerLost, ProgramEnd::kValueRefused, ProgramEnd::kUnknownArgument,
+                                   ProgramEnd::kValueMismatch, ProgramEnd::kError & 0xFF}));
 }
 
 class GameFolderTest : public ::testing::Test {

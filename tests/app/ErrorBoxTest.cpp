@@ -1,7 +1,8 @@
 // The program's error box in a window goes with the program: started on a scene it
 // does not have, the program shows its "Error" box; ended then by a signal, whether
-// it may answer it or not, it leaves no process of the box on the screen (SDL's X11
-// box runs in a process SDL forks, which the signal never reaches by itself).
+// it may answer it or not, it leaves no process of the box on the screen (the box runs
+// in a process of its own, and SDL's box, where it stands in, in one that SDL forks
+// from that: the signal reaches neither by itself).
 // Needs an X display; without one there is no box to end.
 #include <SDL.h>
 #include <gtest/gtest.h>

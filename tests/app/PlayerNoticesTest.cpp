@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -192,6 +193,20 @@ TEST(AFailedSave, AndTheDeathsPromptBothRead) {
 
 // ---- a game that cannot save ----
 
+// Two lines of the prompt font on the plate, 17 rows each, and 3 above and below.
+bool twoLines(const ScreenPicture& shot) {
+  const Rows plate = plateRows(shot);
+  return plate.any() && plate.last - plate.first + 1 == 2 * 17 + 6 &&
+         lettersIn(shot, plate.first, plate.last + 1) > 2 * 40;
+}
+
+// The game that holds the data folder first, headless, until the test ends.
+void startTheFirstGame(testsupport::GameProcess& first, const testsupport::OwnFolderGame& run) {
+  ASSERT_TRUE(first.start({.arguments = {"--headless", "--frames", "10000000"}, .data = run.data()}));
+  ASSERT_TRUE(waitUntil([&] { return testsupport::holdsLock(first.pid(), run.data()) || first.ended(); }, 60s));
+  ASSERT_FALSE(first.ended());
+}
+
 // A player starts the game a second time (a second click on the launcher) while the
 // first plays on the same data folder: the second plays on without saving, and says so
 // in its window, in the player's language, at the start, two lines on the plate; and
@@ -204,17 +219,9 @@ TEST(ASecondGame, IsToldInTheWindowThatItSavesNothing) {
   run.writeSave(runtime::makeMap({{"Language", "French"}, {"First_Time_Playing", false}}));
   const std::string save = testsupport::fileText(run.save());
   testsupport::GameProcess first;
-  ASSERT_TRUE(first.start({.arguments = {"--headless", "--frames", "10000000"}, .data = run.data()}));
-  ASSERT_TRUE(waitUntil([&] { return testsupport::holdsLock(first.pid(), run.data()) || first.ended(); }, 60s));
-  ASSERT_FALSE(first.ended());
+  ASSERT_NO_FATAL_FAILURE(startTheFirstGame(first, run));
 
   ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
-  // Two lines of the prompt font, 17 rows each, and 3 above and below.
-  const auto twoLines = [](const ScreenPicture& shot) {
-    const Rows plate = plateRows(shot);
-    return plate.any() && plate.last - plate.first + 1 == 2 * 17 + 6 &&
-           lettersIn(shot, plate.first, plate.last + 1) > 2 * 40;
-  };
   ASSERT_TRUE(waitUntil([&] { return run.ended() || twoLines(screen.picture()); }, 90s)) << "nothing in the window";
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   ASSERT_TRUE(waitUntil([&] { return run.ended() || !plateRows(screen.picture()).any(); }, 20s));
@@ -232,6 +239,44 @@ TEST(ASecondGame, IsToldInTheWindowThatItSavesNothing) {
   ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
   ASSERT_TRUE(first.waitForEnd());
   EXPECT_EQ(testsupport::fileText(run.save()), save);
+}
+
+// The second game's lines come as its first scene opens, while the curtain panels
+// slide away from over it (in its first half second): the plate stands in front of
+// them, both its lines read from the first picture that shows it and in each after.
+TEST(ASecondGame, ItsLinesReadInFrontOfTheOpeningCurtain) {
+  VirtualScreen screen(1281, 720, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  testsupport::OwnFolderGame run;
+  run.writeSave(runtime::makeMap({{"Language", "English"}, {"First_Time_Playing", false}}));
+  testsupport::GameProcess first;
+  ASSERT_NO_FATAL_FAILURE(startTheFirstGame(first, run));
+
+  ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
+  std::optional<std::chrono::steady_clock::time_point> since;
+  int pictures = 0, partial = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        if (run.ended()) return true;
+        const ScreenPicture shot = screen.picture();
+        // A plate with letters on it (the window is black before its first frame).
+        const Rows plate = plateRows(shot);
+        if (!since && !(plate.any() && lettersIn(shot, plate.first, plate.last + 1) > 40)) return false;
+        if (!since) since = std::chrono::steady_clock::now();
+        ++pictures;
+        if (!twoLines(shot)) ++partial;
+        return std::chrono::steady_clock::now() - *since > 1500ms;
+      },
+      90s))
+      << "nothing in the window";
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  EXPECT_GT(pictures, 5);
+  EXPECT_EQ(partial, 0) << "of " << pictures << " pictures in the first 1.5 s";
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  ASSERT_TRUE(run.waitForEnd());
+  EXPECT_EQ(run.how(), "exit 0");
+  ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
+  ASSERT_TRUE(first.waitForEnd());
 }
 
 }  // namespace

@@ -11,15 +11,18 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -559,6 +562,77 @@ TEST_F(SharedDataFolder, AGameStartedOnAFolderAboveAnothersLeavesTheSaveItMakes)
   ASSERT_TRUE(startAbove(afterTheWriter));
   EXPECT_EQ(endOf(afterTheWriter), 0);
   EXPECT_FALSE(fs::exists(underWay));
+  EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), 1);
+}
+
+// The same in a pid namespace of its own, as a sandbox starts a program: it sees none
+// of the processes outside it, so a process number cannot tell it whether the writer of
+// a temporary file is gone. A save under way, a real game's held still while its
+// temporary file is written, stays, and lands whole once that game goes on; what its
+// writer left goes.
+TEST_F(SharedDataFolder, AGameInAPidNamespaceOfItsOwnLeavesTheSaveAnotherMakesBelowIt) {
+  if (!testsupport::GameProcess::ownPidsWork())
+    GTEST_SKIP() << "this machine gives a test no pid namespace (needs root or user namespaces)";
+  long pidMax = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  ASSERT_GT(pidMax, 0);
+  const fs::path inner = data / "inner", innerSave = inner / "mySave.json";
+  // What a gone writer left in another game's folder.
+  const fs::path goneLeft = data / "other" / ("mySave.json.tmp-" + std::to_string(pidMax) + "-0badf00d");
+  fs::create_directories(inner);
+  fs::create_directories(goneLeft.parent_path());
+  // A save of some megabytes, which takes a while to write.
+  std::string text =
+      R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, "Deaths_Total": 7)";
+  for (int i = 0; i < 4000; ++i) text += ", \"t" + std::to_string(i) + "\": \"" + std::string(1000, 'v') + "\"";
+  text += "}}";
+  std::ofstream(goneLeft) << "part of a save";
+  const auto underWay = [&] {
+    for (const auto& e : fs::directory_iterator(inner))
+      if (e.path().filename().string().rfind("mySave.json.tmp-", 0) == 0) return e.path();
+    return fs::path();
+  };
+
+  // The inner game dies in the level, which saves; it is held still once its save has
+  // begun to be written, before the rename (tried again should it rename first).
+  std::optional<testsupport::GameProcess> saving;
+  fs::path writing;
+  for (int run = 0; run < 5 && writing.empty(); ++run) {
+    saving.emplace();
+    std::ofstream(innerSave) << text;
+    const int made = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(made, 0);
+    const std::shared_ptr<void> closing(nullptr, [made](void*) { ::close(made); });
+    ASSERT_GE(::inotify_add_watch(made, inner.c_str(), IN_CREATE), 0);
+    ASSERT_TRUE(startGame(*saving, inner, {"--frames", "1200", "--scene", "132"}, folder.path / "saving.txt"));
+    pollfd created{made, POLLIN, 0};
+    ASSERT_GT(::poll(&created, 1, 90000), 0) << saving->how() << ": " << saving->errors();
+    std::error_code ec;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         std::chrono::steady_clock::now() < end && !saving->ended();
+         std::this_thread::sleep_for(std::chrono::microseconds(100)))
+      if (const fs::path at = underWay(); !at.empty() && fs::file_size(at, ec) > 0 && !ec) break;
+    if (saving->ended() || ::kill(saving->pid(), SIGSTOP) != 0) continue;  // it saved and ended first
+    writing = underWay();
+  }
+  ASSERT_FALSE(writing.empty()) << "no save was caught under way";
+  const std::string partOf = fileText(writing);
+
+  testsupport::GameProcess above;
+  ASSERT_TRUE(above.start({.arguments = {"--headless", "--frames", "30"},
+                           .data = data,
+                           .errors = folder.path / "above.txt",
+                           .ownPids = true}));
+  EXPECT_EQ(endOf(above), 0);
+  EXPECT_EQ(above.errors(), "");
+  EXPECT_TRUE(fs::exists(writing) && fileText(writing) == partOf) << writing << " is not as its writer left it";
+  EXPECT_FALSE(fs::exists(goneLeft));
+
+  ASSERT_EQ(::kill(saving->pid(), SIGCONT), 0);
+  EXPECT_EQ(endOf(*saving), 0);
+  EXPECT_EQ(saving->errors(), "");
+  EXPECT_EQ(deathsIn(innerSave), "8");
+  EXPECT_NE(fileText(innerSave).find("\"t3999\": \"" + std::string(1000, 'v') + "\""), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), 1);
 }
 

@@ -294,7 +294,7 @@ TEST_P(StopSignal, AtTheStartEndsTheGameAtOnce) {
   const fs::path shot = run.folder() / "last.png";
   ASSERT_TRUE(run.start({"--headless", "--scene", "49", "--screenshot", shot.string()}, ""));
   // Held still the moment it answers the signals, the signal waiting for it to go on.
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (run.catches(SIGTERM) && run.catches(SIGINT)); }));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (run.catches(SIGTERM) && run.catches(GetParam())); }));
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   ASSERT_EQ(kill(run.pid(), SIGSTOP), 0);
   ASSERT_EQ(kill(run.pid(), GetParam()), 0);
@@ -348,9 +348,15 @@ TEST_P(StopSignal, DuringALongStartEndsTheGameAtOnce) {
   expectSaveUntouched(run, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+// SIGQUIT is Ctrl+\ in the terminal the game was started from: a way out as Ctrl+C is.
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
+                           switch (info.param) {
+                             case SIGTERM: return std::string("Term");
+                             case SIGINT: return std::string("Int");
+                             case SIGQUIT: return std::string("Quit");
+                             default: return std::string("Hup");
+                           }
                          });
 
 // A pipe that nobody reads any more (standard error into a pager that was left) ends
@@ -532,6 +538,87 @@ INSTANTIATE_TEST_SUITE_P(Faults, ErrorBoxUp,
                                            BoxFaultCase{BoxFault::ServerEnded, false, "ServerEnded"},
                                            BoxFaultCase{BoxFault::ServerEnded, true, "ServerEndedManaged"}),
                          [](const ::testing::TestParamInfo<BoxFaultCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The box stands in the middle of the screen's work area (the screen less the desktop's
+// panels), frame and all, never wider than it, its text wrapped to fit: started on a
+// scene it lacks, or from a game folder whose long path its error names, in a window or
+// full screen, with a window manager and a panel of 48 rows at the top or without one.
+struct BoxPlaceCase {
+  int width, height;
+  bool windowManager, fullScreen, longPath;
+  const char* name;
+};
+
+void PrintTo(const BoxPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxPlace : public ::testing::TestWithParam<BoxPlaceCase> {};
+
+TEST_P(ErrorBoxPlace, StandsInTheMiddleOfTheWorkAreaNoWiderThanIt) {
+  const BoxPlaceCase c = GetParam();
+  VirtualScreen screen(c.width, c.height, c.windowManager);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ScreenRect area{0, 0, c.width, c.height};
+  if (c.windowManager) {
+    ASSERT_TRUE(screen.addPanel(48));
+    area = {0, 48, c.width, c.height - 48};
+  }
+  ProgramRun run;
+  run.writeSave(playerSave(c.fullScreen));
+  // A copy of the game's folder deep in the test's, without its assets: the start's
+  // error names that folder twice.
+  fs::path game = run.folder();
+  for (const char* folder : {"a-folder-with-a-rather-long-name-of-its-own", "and-another-one-below-it",
+                             "and-a-third-one-that-makes-it-long", "releases", "version-1.0.0", "linux-x86_64",
+                             "for-the-players-own-computer", "unpacked-from-the-archive-as-it-came"})
+    game /= folder;
+  if (c.longPath) {
+    fs::create_directories(game / "manifest");
+    fs::copy_file(fs::path(SKV_GAME_DIR) / "manifest/default.json", game / "manifest/default.json");
+  }
+  ASSERT_TRUE(run.GameProcess::start(
+      {.arguments = c.longPath ? std::vector<std::string>{} : std::vector<std::string>{"--scene", "999999"},
+       .data = run.data(),
+       .display = screen.name(),
+       .folder = c.longPath ? game : fs::path(),
+       .errors = run.folder() / "err.txt"}));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  // Wider than the widest screen in one line of the box's letters, 7 pixels each.
+  if (c.longPath) ASSERT_GT(run.errors().size(), 1920u / 7) << run.errors();
+  // The window manager's placement, once it has framed the box.
+  ScreenRect frame;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        frame = screen.frame(box);
+        return !c.windowManager || frame != screen.inside(box);
+      },
+      10s));
+  const ScreenRect inside = screen.inside(box);
+  SCOPED_TRACE("the box " + text(inside) + ", framed " + text(frame) + ", in " + text(area));
+  // Its middle within 2 pixels of the area's.
+  EXPECT_LE(std::abs(2 * frame.x + frame.width - (2 * area.x + area.width)), 4);
+  EXPECT_LE(std::abs(2 * frame.y + frame.height - (2 * area.y + area.height)), 4);
+  EXPECT_GE(frame.x, area.x) << text(frame);
+  EXPECT_LE(frame.x + frame.width, area.x + area.width) << text(frame);
+  EXPECT_GE(frame.y, area.y) << text(frame);
+  EXPECT_LE(frame.y + frame.height, area.y + area.height) << text(frame);
+  ASSERT_TRUE(closeTheErrorBox(screen, run));
+  EXPECT_TRUE(run.waitForEnd());
+  EXPECT_EQ(run.how(), "exit 255");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ErrorBoxPlace,
+                         ::testing::Values(BoxPlaceCase{1920, 1080, false, false, false, "Wide"},
+                                           BoxPlaceCase{1920, 1080, true, true, false, "WideFullScreenManaged"},
+                                           BoxPlaceCase{1920, 1080, true, false, true, "WideLongPathManaged"},
+                                           BoxPlaceCase{1280, 720, false, false, true, "SmallLongPath"},
+                                           BoxPlaceCase{1280, 800, true, false, false, "SixteenTenManaged"},
+                                           BoxPlaceCase{1024, 768, false, true, true, "FourThreeFullScreenLongPath"},
+                                           BoxPlaceCase{1024, 768, true, false, true, "FourThreeLongPathManaged"}),
+                         [](const ::testing::TestParamInfo<BoxPlaceCase>& info) {
                            return std::string(info.param.name);
                          });
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -278,9 +279,21 @@ std::vector<char32_t> codePoints(const std::string& text) {
   return out;
 }
 
-// The pictograms the README's "Playing" part names are the ones the game draws on
-// the buttons it names them for; a pictogram it names that the game does not draw
-// fails (the arrows of the keys aside).
+// The text of the README's part under "## <heading>".
+std::string readmePart(const std::string& heading) {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "README.md");
+  std::string text;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) inside = line.substr(3) == heading;
+    else if (inside) text += line + "\n";
+  }
+  return text;
+}
+
+// The pictograms the README's "Playing" and "Controls" parts and the page on the window
+// name are the ones the game draws on the buttons they name them for; a pictogram named
+// that the game does not draw fails (the arrows of the keys aside).
 TEST(MenuScenes, TheReadmesPictogramsAreTheButtonsPictures) {
   struct Named {
     char32_t symbol;
@@ -289,30 +302,28 @@ TEST(MenuScenes, TheReadmesPictogramsAreTheButtonsPictures) {
   };
   const Named known[] = {{U'◀', BACK_TO_HUB, "back"}, {U'▶', 784, "play"}, {U'⛶', 957, "full_screen"},
                          {U'⚙', 755, "options"},      {U'⌂', 759, "home"}, {U'↻', 796, "retry"}};
-  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "README.md");
-  std::string playing;
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("## ", 0) == 0) inside = line == "## Playing";
-    else if (inside) playing += line + "\n";
-  }
+  const std::string playing = readmePart("Playing"), controls = readmePart("Controls");
   ASSERT_FALSE(playing.empty()) << "README.md has no \"Playing\" part";
+  ASSERT_FALSE(controls.empty()) << "README.md has no \"Controls\" part";
+  std::ifstream window(fs::path(SKV_SOURCE_DIR) / "docs/window.md");
+  const std::string windowPage((std::istreambuf_iterator<char>(window)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(windowPage.empty()) << "docs/window.md is missing";
   std::size_t named = 0;
-  for (char32_t cp : codePoints(playing)) {
+  for (char32_t cp : codePoints(playing + controls + windowPage)) {
     const bool pictogram = (cp >= 0x2190 && cp <= 0x2BFF) || cp >= 0x1F000;
     if (!pictogram || cp == U'←' || cp == U'→' || cp == U'↑' || cp == U'↓') continue;
     const Named* n = nullptr;
     for (const Named& k : known)
       if (k.symbol == cp) n = &k;
     if (!n) {
-      ADD_FAILURE() << "the README names the pictogram U+" << std::hex << std::uppercase << std::uint32_t(cp)
-                    << ", which no button draws";
+      ADD_FAILURE() << "the README or docs/window.md names the pictogram U+" << std::hex << std::uppercase
+                    << std::uint32_t(cp) << ", which no button draws";
       continue;
     }
     ++named;
     bool drawn = false;
     for (const std::string& look : Art::shipped().ofType(n->type).looks) drawn = drawn || iconOf(look) == n->icon;
-    EXPECT_TRUE(drawn) << "actor type " << n->type << " does not draw the \"" << n->icon << "\" the README names";
+    EXPECT_TRUE(drawn) << "actor type " << n->type << " does not draw the \"" << n->icon << "\" the docs name";
   }
   EXPECT_GE(named, 4u);
 }

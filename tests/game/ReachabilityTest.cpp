@@ -83,7 +83,7 @@ constexpr SceneSwitch kSceneSwitches[] = {
 constexpr std::int32_t kVersusLevels[] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
 
 // Scenes of the game that no rule of the game leads to; `--scene ID` opens them. The
-// README lists them (see TheReadmeListsTheScenesNoRuleLeadsTo).
+// docs list them (see TheDocsListTheScenesNoRuleLeadsTo).
 const std::map<std::int32_t, const char*> kUnreached = {
     {54, "nothing switches to the graphics-reload scene"},
     {79, "Flappy_6 has no place in the completion chain"},
@@ -278,10 +278,10 @@ TEST(Reachability, NoTwoShippedScenesShareAName) {
   }
 }
 
-// The README's scene lists under "What it does not do": one "- <id> "<name>": why" line
-// per scene (or "- <id>, <id> and <id>: why"), after the line that opens the list.
-std::vector<std::pair<std::int32_t, std::string>> readmeScenes(const std::string& opening) {
-  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/README.md");
+// A scene list of a page under docs/: one "- <id> "<name>": why" line per scene (or
+// "- <id>, <id> and <id>: why"), after the line that opens the list.
+std::vector<std::pair<std::int32_t, std::string>> listedScenes(const std::string& page, const std::string& opening) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/docs/" + page);
   std::vector<std::pair<std::int32_t, std::string>> out;
   std::string line;
   bool inside = false, started = false;
@@ -296,39 +296,39 @@ std::vector<std::pair<std::int32_t, std::string>> readmeScenes(const std::string
     started = true;
     std::smatch m;
     if (!std::regex_search(line, m, ids)) {
-      ADD_FAILURE() << "no scene id opens the README's line "
-                       " << line << "
-                       "";
+      ADD_FAILURE() << "no scene id opens " << page << "'s line \"" << line << "\"";
       continue;
     }
     const std::string list = m[1];
     for (std::sregex_iterator n(list.begin(), list.end(), number), end; n != end; ++n)
       out.emplace_back(std::stoi(n->str()), m[3]);
   }
-  EXPECT_TRUE(inside) << "the README has no line "
-                         " << opening << "
-                         "";
+  EXPECT_TRUE(inside) << page << " has no line \"" << opening << "\"";
   return out;
 }
 
-// What the README says the game does not do holds: the scenes it lists as reached by
-// no rule are this test's, by id and name, and the scenes it lists as not shipped are
-// not shipped and no rule leads to them.
-TEST(Reachability, TheReadmeListsTheScenesNoRuleLeadsTo) {
+// What the pages on the scenes off the game's paths and on the pack's demos say holds:
+// the scenes they list as reached by no rule are this test's, by id and name, and the
+// scenes listed as not shipped are not shipped and no rule leads to them.
+TEST(Reachability, TheDocsListTheScenesNoRuleLeadsTo) {
   std::set<std::int32_t> listed, unreached;
-  for (const auto& [id, name] : readmeScenes("Scenes no rule of the game leads to")) {
+  auto offThePaths = listedScenes("scenes.md", "Scenes no rule of the game leads to");
+  const auto demos = listedScenes("pack-demos.md", "The demos, one by one");
+  EXPECT_FALSE(demos.empty());
+  offThePaths.insert(offThePaths.end(), demos.begin(), demos.end());
+  for (const auto& [id, name] : offThePaths) {
     listed.insert(id);
-    ASSERT_TRUE(shipped().has(id)) << "the README lists scene " << id << ", which the game does not ship";
+    ASSERT_TRUE(shipped().has(id)) << "the docs list scene " << id << ", which the game does not ship";
     EXPECT_EQ(name, shipped().name(id)) << "scene " << id;
   }
   for (const auto& [id, why] : kUnreached) unreached.insert(id);
   EXPECT_EQ(listed, unreached);
 
   const std::set<std::int32_t> someday = reachedFromStartUp(true);
-  const auto missing = readmeScenes("Scenes the game does not ship");
+  const auto missing = listedScenes("scenes.md", "Scenes the game does not ship");
   EXPECT_FALSE(missing.empty());
   for (const auto& [id, name] : missing) {
-    EXPECT_FALSE(shipped().has(id)) << "the README says scene " << id << " is not shipped";
+    EXPECT_FALSE(shipped().has(id)) << "docs/scenes.md says scene " << id << " is not shipped";
     EXPECT_FALSE(someday.count(id)) << "a rule of the game leads to scene " << id << ", which is not shipped";
   }
 }

@@ -513,9 +513,9 @@ const Fault kFaults[] = {
      "longer comes near a hero as one like a hazard that killed a hero",
      nullptr, inGroup(609, 224, 160, 2), nullptr, true},
     {"186's dropping spike meeting no hero", 186, [] { return noEdit; },
-     "level 186: show:trigger_4 does less than in the shipped content:\n  609 (at (288, 160) as the level stands) no "
+     "level 186: show:trigger_4 does less than in the shipped content:\n  609 (at (288, 159) as the level stands) no "
      "longer kills a hero while some of it shows",
-     nullptr, inGroup(609, 288, 160, 2), nullptr, true},
+     nullptr, inGroup(609, 288, 159, 2), nullptr, true},
     {"19's sliding spike sunk to its frame", 19, [] { return move(19, 609, 240, 128, 0, 12); },
      "level 19: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (240, 140)"},
     // A hero into the place a hazard left: 31's sliding spike leaping 100 px up as a hero

@@ -157,6 +157,36 @@ std::string engineFloorFault(const std::string& path, const std::string& header)
   return "zorbyne/" + from + " is on a floor below zorbyne/" + to;
 }
 
+// The folders none of whose classes include each other, the one standing on the other
+// and the other on it: in each, a class stands only on those it includes.
+const std::vector<std::string>& oneWayFolders() {
+  static const std::vector<std::string> folders = {"src/platform/files", "src/platform/store"};
+  return folders;
+}
+
+// The pairs of classes (a header and its source are one, named from src/ without the
+// extension) that include each other, of the files given by their paths below the
+// repository root and their texts: "platform/store/A <-> platform/store/B".
+std::vector<std::string> twoWayIncludes(const std::map<std::string, std::string>& files) {
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)\.(h|hpp)")re");
+  std::map<std::string, std::set<std::string>> includes;
+  for (const auto& [path, text] : files) {
+    const fs::path named = fs::path(path).lexically_relative("src");
+    const std::string from = (named.parent_path() / named.stem()).generic_string();
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, include) && m[1] != from) includes[from].insert(m[1]);
+    }
+  }
+  std::vector<std::string> pairs;
+  for (const auto& [from, to] : includes)
+    for (const std::string& other : to)
+      if (from < other && includes.count(other) && includes.at(other).count(from))
+        pairs.push_back(from + " <-> " + other);
+  return pairs;
+}
+
 bool isDisplayKit(const std::string& header) {
   static const std::regex kit(R"(^(SDL[^/]*\.h|(SDL2|GL|GLES[0-9]*|EGL|KHR|epoxy|X11)/.*)$)");
   return std::regex_match(header, kit);
@@ -286,6 +316,30 @@ TEST(IncludeLayers, EveryFileKeepsItsLayersRule) {
   std::string all;
   for (const auto& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << all;
+}
+
+// A class of the store or of the files floor never includes one that includes it: the
+// copies kept of a save stand below the store's files, which keep them.
+TEST(IncludeLayers, NoTwoClassesOfTheStoreOrTheFilesIncludeEachOther) {
+  EXPECT_EQ(twoWayIncludes({{"src/platform/store/A.h", "#include \"platform/store/B.h\"\n"},
+                            {"src/platform/store/A.cpp", "#include \"platform/store/A.h\"\n"},
+                            {"src/platform/store/B.cpp", "#include <vector>\n#include \"platform/store/A.h\"\n"},
+                            {"src/platform/store/C.cpp", "#include \"platform/store/A.h\"\n"}}),
+            std::vector<std::string>{"platform/store/A <-> platform/store/B"});
+  const fs::path root = SKV_SOURCE_DIR;
+  for (const std::string& folder : oneWayFolders()) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(root / folder)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      files[fs::relative(e.path(), root).generic_string()] = text.str();
+    }
+    EXPECT_GT(files.size(), 4u) << folder;
+    EXPECT_EQ(twoWayIncludes(files), std::vector<std::string>{}) << folder;
+  }
 }
 
 TEST(IncludeLayers, EveryPlatformFolderIsOnAFloor) {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -206,6 +207,9 @@ struct Options {
   // Whether the sounds are mixed; a run that no test listens to has its playbacks go
   // on to their ends unmixed.
   bool mixSound = true;
+  // The full-screen choice the program read from the save before making its window
+  // (Config::savedFullScreen); none for a scene started without the program.
+  std::optional<bool> savedFullScreen;
 };
 
 // What the game did, in the order it did it; `step` counts update steps since start.

@@ -20,12 +20,22 @@ namespace {
 std::vector<std::string> gameEnvironment(const GameStart& how) {
   std::vector<std::string> entries{"SDL_AUDIODRIVER=dummy", "SKARNVEIL_DATA_DIR=" + how.data.string()};
   if (!how.display.empty()) entries.push_back("DISPLAY=" + how.display);
+  if (!how.failingCalls.empty())
+    entries.insert(entries.end(), {"LD_PRELOAD=" SKV_FAILING_CALLS_LIBRARY, "SKV_FAILING_CALLS=" + how.failingCalls});
   entries.insert(entries.end(), how.environment.begin(), how.environment.end());
   std::vector<std::string> env = environmentWith(entries, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   // The leak check's tally of the system libraries' leaks it was told to pass over
-  // is no report: it stays off standard error, and any leak is still told.
-  for (std::string& kv : env)
+  // is no report: it stays off standard error, and any leak is still told. A library
+  // preloaded comes before the sanitizers' runtime, which they let be.
+  bool asanOptions = false;
+  for (std::string& kv : env) {
     if (kv.rfind("LSAN_OPTIONS=", 0) == 0) kv += ":print_suppressions=0";
+    if (kv.rfind("ASAN_OPTIONS=", 0) == 0 && !how.failingCalls.empty()) {
+      kv += ":verify_asan_link_order=0";
+      asanOptions = true;
+    }
+  }
+  if (!how.failingCalls.empty() && !asanOptions) env.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
   return env;
 }
 

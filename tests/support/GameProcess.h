@@ -46,6 +46,10 @@ struct GameStart {
   bool noProc = false;
   // The most bytes a file it writes may take (ulimit -f); 0 for no bound.
   std::uint64_t fileSizeLimit = 0;
+  // Calls of the C library that some file systems lack, failed as they fail there
+  // ("renameat2=EINVAL linkat=EPERM fchmod=ENOSYS"), by support/FailingCalls.cpp
+  // preloaded; "" for none.
+  std::string failingCalls{};
 };
 
 // What a run to its end gave.

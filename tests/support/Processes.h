@@ -93,7 +93,7 @@ inline std::vector<std::string> environmentWith(const std::vector<std::string>& 
 
 // Starts a program (looked up on PATH when its name has no slash) with exactly this
 // environment, its standard output and error going to the files (/dev/null for ""),
-// in the working folder (the test's own for ""), SIGTERM, SIGINT, SIGHUP and SIGPIPE at
+// in the working folder (the test's own for ""), SIGTERM, SIGINT, SIGQUIT, SIGHUP and SIGPIPE at
 // their defaults and no signal blocked, as a shell's foreground job has them. Descriptors without
 // close-on-exec stay open in it. It is killed when the thread that started it ends,
 // however the test ends (a crash, a timeout's kill). 0 when it could not start.
@@ -123,26 +123,30 @@ inline pid_t startProcess(const std::vector<std::string>& args, const std::vecto
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
+  for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
   ::execvpe(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }
 
 // The processes of a program's error box: the box's own, a child of the program that
-// leads a process group of its own, and the one SDL forks from it to draw the box;
-// none until both are there.
+// leads a process group of its own and draws the box, and, where SDL draws it (no X
+// display of the box's own), the one SDL forks from it to draw; none until the box's is
+// there.
 struct BoxProcesses {
   pid_t box = 0, drawing = 0;
-  explicit operator bool() const { return box > 0 && drawing > 0; }
+  explicit operator bool() const { return box > 0; }
 };
 
 inline BoxProcesses boxProcessesOf(pid_t program) {
   for (const pid_t child : childrenOf(program))
-    if (const std::vector<pid_t> drawing = childrenOf(child); !drawing.empty()) return {child, drawing.front()};
+    if (::getpgid(child) == child) {
+      const std::vector<pid_t> drawing = childrenOf(child);
+      return {child, drawing.empty() ? 0 : drawing.front()};
+    }
   return {};
 }
 
-// Whether both have gone within the deadline; what still runs of them then is killed,
+// Whether they have gone within the deadline; what still runs of them then is killed,
 // with their group.
 inline bool goneWithin(const BoxProcesses& processes, std::chrono::seconds deadline) {
   const bool gone = waitUntil([&] { return !runs(processes.box) && !runs(processes.drawing); }, deadline);

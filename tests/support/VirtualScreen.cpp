@@ -491,6 +491,38 @@ void VirtualScreen::killClientOf(WindowId window) const {
   XSync(display_, False);
 }
 
+bool VirtualScreen::addPanel(int rows) const {
+  const int width = DisplayWidth(display_, DefaultScreen(display_));
+  const Window root = DefaultRootWindow(display_);
+  const Window panel = XCreateSimpleWindow(display_, root, 0, 0, static_cast<unsigned>(width),
+                                           static_cast<unsigned>(rows), 0, 0, 0x303030);
+  const Atom dock = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DOCK", False);
+  XChangeProperty(display_, panel, XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&dock), 1);
+  // Left, right, top, bottom, then the ends of each side's strip.
+  const long strut[12] = {0, 0, rows, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
+  XChangeProperty(display_, panel, XInternAtom(display_, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+  XChangeProperty(display_, panel, XInternAtom(display_, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut), 4);
+  XMapWindow(display_, panel);
+  XSync(display_, False);
+  const Atom workArea = XInternAtom(display_, "_NET_WORKAREA", False);
+  return waitUntil([&] {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool reserved = false;
+    if (XGetWindowProperty(display_, root, workArea, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && count >= 4)
+      reserved = reinterpret_cast<const long*>(data)[1] == rows;
+    if (data) XFree(data);
+    return reserved;
+  });
+}
+
 void VirtualScreen::endServer(int signal) {
   // The test's own connection goes first: Xlib would end the test on its loss.
   if (display_) XCloseDisplay(display_);

@@ -130,6 +130,9 @@ class VirtualScreen {
   // force-quit).
   void destroy(WindowId window) const;
   void killClientOf(WindowId window) const;
+  // A desktop's panel along the top of the screen, `rows` high (a dock that reserves them):
+  // the window manager's work area is the screen less the panel once this returns true.
+  bool addPanel(int rows) const;
   // Ends the server with the signal, under the programs that show on it; the screen no
   // longer runs.
   void endServer(int signal);

@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
+#include "platform/app/ErrorBox.h"
 #include "platform/app/ProgramEnd.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/XErrors.h"
@@ -33,27 +34,41 @@ void endAtOnceWhileRunning(int status, void*) {
 // comes before those of what the start-up loaded (the GL driver's among them).
 void registerEndAtOnce() { on_exit(endAtOnceWhileRunning, nullptr); }
 
-void showSdlBox(const std::string& title, const std::string& text) {
+// The work area of the game window's display (of the first without a window), where
+// the box stands; none when SDL cannot tell.
+ErrorBox::Rect workAreaFor(SDL_Window* window) {
+  const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+  SDL_Rect r{0, 0, 0, 0};
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+  return {r.x, r.y, r.w, r.h};
+}
+
+void showErrorBox(const std::string& title, const std::string& text) {
   // The box is modal and the program is ending on an error: a terminating signal
   // ends it as a signal does, at once, and not as a way out that gives 0.
   StopSignals::endAtOnceFromNow();
   Application* app = gCurrent.load();
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
-  auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent); };
-  // From a child that ends with the game, with whatever SDL forks for the box; the game
+  const ErrorBox::Rect area = workAreaFor(parent);
+  // Ours on an X display; SDL's elsewhere.
+  auto show = [&] {
+    if (!ErrorBox::show(title, text, area))
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+  };
+  // From a child that ends with the game, with whatever SDL forks for its box; the game
   // ends at once should its own connection to the X server be lost meanwhile (xkill of
   // its window, the server gone).
   const BoxProcess::Watch connection{XErrors::watchedConnection(), XErrors::connectionClosed};
   const bool shown = BoxProcess::run(
       [&] {
-        XErrors::inBoxProcess();
+        XErrors::markBoxProcess();
         show();
       },
       connection);
   if (!shown) show();
 }
 
-Application::MessageBoxFn gMessageBox = showSdlBox;
+Application::MessageBoxFn gMessageBox = showErrorBox;
 }  // namespace
 
 Application::Application() : devices_(std::make_unique<Devices>()) {

@@ -74,8 +74,9 @@ class Application {
 
   // A modal message box, its text written to stderr as well.
   static void showMessageBox(const std::string& title, const std::string& text);
-  // What shows the box after the text is on stderr: SDL's box by default, none
-  // when null (headless runs, tests). Set before anything can fail.
+  // What shows the box after the text is on stderr: the error box by default (ErrorBox
+  // on an X display, SDL's elsewhere), none when null (headless runs, tests). Set
+  // before anything can fail.
   using MessageBoxFn = void (*)(const std::string& title, const std::string& text);
   static void setMessageBox(MessageBoxFn show);
   // An error that ends start-up: a message box titled "Error" with the text,

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/app/StopSignals.h"
+
 namespace platform::app {
 
 namespace {
@@ -26,7 +28,7 @@ void endWithTheProgram(pid_t program) {
   struct sigaction action {};
   action.sa_handler = endGroup;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+  for (int sig : StopSignals::kSignals) sigaction(sig, &action, nullptr);
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   // The program may have died before the request was made.
   if (getppid() != program) endGroup(0);

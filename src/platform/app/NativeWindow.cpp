@@ -222,6 +222,12 @@ bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& righ
   ::Window w = 0;
   XWindowAttributes a;
   if (!attributesOf(window, d, w, a) || unmanaged(window)) return false;
+  return frameToCome(d, w, top, left, bottom, right);
+}
+
+bool frameToCome(_XDisplay* d, unsigned long w, int& top, int& left, int& bottom, int& right) {
+  XWindowAttributes a;
+  if (!xlib().ok || !xlib().getWindowAttributes(d, w, &a)) return false;
   const Atom request = xlib().internAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
   const Atom extents = xlib().internAtom(d, "_NET_FRAME_EXTENTS", False);
   const std::vector<unsigned long> supported = atomsOf(d, a.root, xlib().internAtom(d, "_NET_SUPPORTED", False));

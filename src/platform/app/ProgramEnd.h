@@ -1,5 +1,5 @@
-// How the program ends: each of its exit codes, named here once (the README's table
-// tells a player what they mean), and the one way it ends at once.
+// How the program ends: each of its exit codes, named here once (the table of
+// docs/ways-out.md tells a player what they mean), and the one way it ends at once.
 #pragma once
 
 namespace platform::app {
@@ -9,7 +9,7 @@ class ProgramEnd {
   ProgramEnd() = delete;
 
   // What was asked is done: a way out the player chose (the power sign, the window's
-  // close, SIGTERM, SIGINT or SIGHUP, the end of --frames), the game taken down in
+  // close, SIGTERM, SIGINT, SIGQUIT or SIGHUP, the end of --frames), the game taken down in
   // order, or a signal that ends it at once (in the start, the teardown, a frame that
   // does not end); or the usage or the version printed.
   static constexpr int kDone = 0;

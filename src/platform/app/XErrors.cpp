@@ -89,6 +89,6 @@ void XErrors::connectionClosed() {
   if (Display* game = gGame.load()) onLost(game);
 }
 
-void XErrors::inBoxProcess() { gBox = true; }
+void XErrors::markBoxProcess() { gBox = true; }
 
 }  // namespace platform::app

@@ -40,8 +40,9 @@ class XErrors {
   static int watchedConnection();
   // The server closed that connection: the game ends as on any lost connection.
   static void connectionClosed();
-  // This process shows an error box for the game, which it forked from: see above.
-  static void inBoxProcess();
+  // Marks this process as the one that shows an error box for the game, which it forked
+  // from: see above.
+  static void markBoxProcess();
 };
 
 }  // namespace platform::app

@@ -4,6 +4,7 @@
 // platform's sources that speak to the X server include this, never a header: Xlib's
 // macros (None, Bool, Status) would reach everything that includes it.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace platform::app::native {
 
@@ -25,10 +26,36 @@ struct Xlib {
   int (*flush)(Display*) = nullptr;
   int (*warpPointer)(Display*, ::Window, ::Window, int, int, unsigned, unsigned, int, int) = nullptr;
   int (*changeProperty)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
+  // What the error box draws with, on a connection of its own.
+  Display* (*openDisplay)(const char*) = nullptr;
+  int (*closeDisplay)(Display*) = nullptr;
+  ::Window (*createSimpleWindow)(Display*, ::Window, int, int, unsigned, unsigned, unsigned, unsigned long,
+                                 unsigned long) = nullptr;
+  int (*storeName)(Display*, ::Window, const char*) = nullptr;
+  Status (*setWMProtocols)(Display*, ::Window, Atom*, int) = nullptr;
+  void (*setWMNormalHints)(Display*, ::Window, XSizeHints*) = nullptr;
+  int (*selectInput)(Display*, ::Window, long) = nullptr;
+  int (*mapRaised)(Display*, ::Window) = nullptr;
+  int (*nextEvent)(Display*, XEvent*) = nullptr;
+  XFontStruct* (*loadQueryFont)(Display*, const char*) = nullptr;
+  int (*freeFont)(Display*, XFontStruct*) = nullptr;
+  int (*textWidth16)(XFontStruct*, const XChar2b*, int) = nullptr;
+  GC (*createGC)(Display*, Drawable, unsigned long, XGCValues*) = nullptr;
+  int (*freeGC)(Display*, GC) = nullptr;
+  int (*setForeground)(Display*, GC, unsigned long) = nullptr;
+  int (*setFont)(Display*, GC, Font) = nullptr;
+  int (*fillRectangle)(Display*, Drawable, GC, int, int, unsigned, unsigned) = nullptr;
+  int (*drawRectangle)(Display*, Drawable, GC, int, int, unsigned, unsigned) = nullptr;
+  int (*drawString16)(Display*, Drawable, GC, int, int, const XChar2b*, int) = nullptr;
+  Status (*allocColor)(Display*, Colormap, XColor*) = nullptr;
+  KeySym (*lookupKeysym)(XKeyEvent*, int) = nullptr;
+  int (*destroyWindow)(Display*, ::Window) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
   // The error handlers are there.
   bool handlers = false;
+  // Every function the error box calls is there.
+  bool box = false;
 };
 
 // The process's Xlib; nothing is set where there is none.

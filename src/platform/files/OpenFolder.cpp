@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -78,11 +79,36 @@ std::string temporaryStem(const std::string& name) {
   return name.substr(0, keep) + "~" + hashTag(name);
 }
 
-// Whether the process is this one or is gone: its temporary files are written no more.
+// Whether the process is this one or is gone, as far as this process sees: one of
+// another pid namespace may run all the same (see removeLeftover).
 bool processGone(long process) {
   if (process == static_cast<long>(::getpid())) return true;
   return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
+
+// Whether a call failed because the file system, or the system under it, does not make
+// it at all: FAT, exFAT, NTFS and network folders lack renameat2's flags (EINVAL, or
+// EXDEV from one that cannot rename so), hard links (EPERM) or permissions (ENOSYS,
+// EPERM); an older kernel or a sandbox lacks the call itself (ENOSYS).
+bool lacksTheCall(int err) {
+  return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM || err == EXDEV;
+}
+
+// Writes all the bytes: 0, or the errno of the write that failed.
+int writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Adds the folder and every folder above it, up to the root, to `out`, but those it
 // holds already; above one it held before the folder itself, all are there already.
@@ -505,9 +531,32 @@ bool OpenFolder::holds(const std::string& name, std::string_view bytes) const {
   return same;
 }
 
-bool OpenFolder::leftOfASave(std::string_view name, std::string_view stem) {
+bool OpenFolder::namesASaveTemporary(std::string_view name, std::string_view stem) {
+  return temporaryOf(name, stem, kSaveMark).has_value();
+}
+
+bool OpenFolder::removeIfLeftOfASave(const std::string& name, std::string_view stem) const {
   const std::optional<long> process = temporaryOf(name, stem, kSaveMark);
-  return process && (*process == 0 || processGone(*process));
+  return process && removeLeftover(name, *process);
+}
+
+bool OpenFolder::removeLeftover(const std::string& name, long process, const std::function<bool()>& mayGo) const {
+  const std::optional<struct stat> st = statOf(name);
+  if (!st || (process != 0 && !processGone(process))) return false;
+  // A link is no write's file: nothing writes through it.
+  if (S_ISLNK(st->st_mode)) return (!mayGo || mayGo()) && ::unlinkat(fd_, name.c_str(), 0) == 0;
+  if (!S_ISREG(st->st_mode)) return false;
+  const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  // Shared, which a writer's own lock keeps out and which keeps out a writer: one that
+  // made the file a moment ago and holds it only now finds it gone (holdWhileWritten).
+  bool removed = false;
+  struct stat held {};
+  if (::flock(fd, LOCK_SH | LOCK_NB) == 0 && ::fstat(fd, &held) == 0)
+    if (const std::optional<struct stat> now = statOf(name); now && sameFile(*now, held) && (!mayGo || mayGo()))
+      removed = ::unlinkat(fd_, name.c_str(), 0) == 0;
+  ::close(fd);
+  return removed;
 }
 
 bool OpenFolder::taggedAsOurs(const std::string& name, const std::string& stem, long process) const {
@@ -522,79 +571,92 @@ void OpenFolder::clearLeftovers(const std::string& name, Target target, const Fi
   const std::string stem = temporaryStem(name);
   for (const std::string& n : names()) {
     if (target == Target::Save) {
-      if (leftOfASave(n, stem)) removeFile(n);
+      removeIfLeftOfASave(n, stem);
       continue;
     }
-    // A named file's: only those this program made, by their tag, never the one a
-    // running process still writes, and never one that holds what a write of it may
-    // not replace (what stood at the name, kept there as a swap was undone).
+    // A named file's: only those this program made, by their tag, and never one that
+    // holds what a write of it may not replace (what stood at the name, kept there as a
+    // swap was undone).
     const std::optional<long> process = temporaryOf(n, stem, kNamedMark);
-    if (process && *process > 0 && processGone(*process) && taggedAsOurs(n, stem, *process) &&
-        !notReplaceable(n, *kind))
-      removeFile(n);
+    if (process && *process > 0)
+      removeLeftover(n, *process, [&] { return taggedAsOurs(n, stem, *process) && !notReplaceable(n, *kind); });
   }
 }
 
-std::pair<int, std::string> OpenFolder::makeTemporary(const std::string& name, Target target) const {
+OpenFolder::Temporary OpenFolder::makeTemporary(const std::string& name, Target target) const {
   // Made afresh under a name of its own: whatever stands at a name tried (a leftover,
   // a folder, a link) is never opened, followed or written through. Told by the file,
   // not by the temporary name, so that the same failure is told once.
   const std::string stem = temporaryStem(name);
   const long self = static_cast<long>(::getpid());
   for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
-    std::string temp = temporaryName(stem, target == Target::Save ? kSaveMark : kNamedMark, self, attempt);
-    const int fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) return {fd, std::move(temp)};
-    if (errno != EEXIST)
+    Temporary made{temporaryName(stem, target == Target::Save ? kSaveMark : kNamedMark, self, attempt)};
+    made.fd = ::openat(fd_, made.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (made.fd < 0 && errno != EEXIST)
       throw FileError("cannot write a temporary file beside " + (path_ / name).string() + ": " + errnoText(errno));
+    if (made.fd >= 0 && holdWhileWritten(made)) return made;
   }
   throw FileError("cannot write beside " + (path_ / name).string() + ": every temporary name tried is taken");
 }
 
-void OpenFolder::fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
-                               std::optional<mode_t> mode) const {
-  const auto fail = [&](const std::string& what, int err) {
-    if (fd >= 0) ::close(fd);
-    dropTemporary(temp, name, what, err);
-  };
-  // A file the user had kept to themselves stays so.
-  if (mode && ::fchmod(fd, *mode & 07777) != 0) fail("cannot set the permissions of", errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail("cannot write", errno);
-    }
-    done += static_cast<size_t>(n);
+bool OpenFolder::holdWhileWritten(Temporary& made) const {
+  struct stat mine {};
+  const bool locked = ::flock(made.fd, LOCK_EX | LOCK_NB) == 0;
+  const bool lockless = !locked && errno != EWOULDBLOCK;
+  // Still at its name, or taken for a leftover in the moment before the lock: then
+  // another name. A file system that takes no lock lets no clean-up tell the file
+  // gone either.
+  const std::optional<struct stat> named = statOf(made.name);
+  if (::fstat(made.fd, &mine) == 0 && named && sameFile(*named, mine) && (locked || lockless)) {
+    made.held = ::fcntl(made.fd, F_DUPFD_CLOEXEC, 0);
+    if (made.held >= 0 || lockless) return true;
   }
-  if (::fsync(fd) != 0) fail("cannot sync", errno);
-  const int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) fail("cannot close", errno);
+  if (named && sameFile(*named, mine)) ::unlinkat(fd_, made.name.c_str(), 0);
+  ::close(made.fd);
+  made.fd = -1;
+  return false;
 }
 
-void OpenFolder::dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
-                               int err) const {
-  ::unlinkat(fd_, temp.c_str(), 0);
+void OpenFolder::fillTemporary(Temporary& temp, const std::string& name, const std::string& bytes,
+                               std::optional<mode_t> mode) const {
+  // A file the user had kept to themselves stays so, where the file system keeps modes.
+  if (mode && ::fchmod(temp.fd, *mode & 07777) != 0 && !lacksTheCall(errno))
+    dropTemporary(temp, name, "cannot set the permissions of", errno);
+  if (const int err = writeAll(temp.fd, bytes)) dropTemporary(temp, name, "cannot write", err);
+  if (::fsync(temp.fd) != 0) dropTemporary(temp, name, "cannot sync", errno);
+  // Its lock stays held through the other descriptor.
+  const int closed = ::close(std::exchange(temp.fd, -1));
+  if (closed != 0) dropTemporary(temp, name, "cannot close", errno);
+}
+
+void OpenFolder::dropTemporary(Temporary& temp, const std::string& name, const std::string& what, int err) const {
+  ::unlinkat(fd_, temp.name.c_str(), 0);
+  release(temp);
   throw FileError(what + " a temporary file beside " + (path_ / name).string() + ": " + errnoText(err));
 }
 
-void OpenFolder::lookBeforeRenaming(const std::string& temp, const std::function<void()>& lastLook) const {
+void OpenFolder::release(Temporary& temp) {
+  for (int* fd : {&temp.fd, &temp.held})
+    if (*fd >= 0) ::close(std::exchange(*fd, -1));
+}
+
+void OpenFolder::lookBeforeRenaming(Temporary& temp, const std::function<void()>& lastLook) const {
   try {
-    if (beforeRename) beforeRename(path_ / temp);
+    if (beforeRename) beforeRename(path_ / temp.name);
     if (lastLook) lastLook();
   } catch (...) {
-    ::unlinkat(fd_, temp.c_str(), 0);
+    ::unlinkat(fd_, temp.name.c_str(), 0);
+    release(temp);
     throw;
   }
 }
 
 void OpenFolder::replace(const std::string& name, const std::string& bytes) const {
-  const auto [fd, temp] = makeTemporary(name, Target::Save);
-  fillTemporary(fd, temp, name, bytes, std::nullopt);
+  Temporary temp = makeTemporary(name, Target::Save);
+  fillTemporary(temp, name, bytes, std::nullopt);
   lookBeforeRenaming(temp, {});
-  if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
+  if (::renameat(fd_, temp.name.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
+  release(temp);
   ::fsync(fd_);  // best effort: some file systems refuse folder syncs
   clearLeftovers(name, Target::Save);
 }
@@ -604,34 +666,32 @@ void OpenFolder::replaceOnly(const std::string& name, const std::string& bytes, 
   // Told before the work where it can be; what decides is the look at the rename.
   if (std::optional<std::string> why = notReplaceable(name, kind)) throw FileError(*why);
   const std::optional<struct stat> replaced = statOf(name);
-  const auto [fd, temp] = makeTemporary(name, Target::Named);
+  Temporary temp = makeTemporary(name, Target::Named);
   struct stat made {};
-  if (::fstat(fd, &made) != 0) {
-    const int err = errno;
-    ::close(fd);
-    dropTemporary(temp, name, "cannot look at", err);
-  }
-  fillTemporary(fd, temp, name, bytes, replaced ? std::optional<mode_t>(replaced->st_mode) : std::nullopt);
+  if (::fstat(temp.fd, &made) != 0) dropTemporary(temp, name, "cannot look at", errno);
+  fillTemporary(temp, name, bytes, replaced ? std::optional<mode_t>(replaced->st_mode) : std::nullopt);
   lookBeforeRenaming(temp, lastLook);
-  putInPlace(temp, {made.st_dev, made.st_ino}, name, kind);
+  putInPlace(temp, {made.st_dev, made.st_ino}, name, bytes, kind);
+  release(temp);
   ::fsync(fd_);  // best effort: some file systems refuse folder syncs
   clearLeftovers(name, Target::Named, &kind);
 }
 
-void OpenFolder::putInPlace(const std::string& temp, const Identity& ours, const std::string& name,
+void OpenFolder::putInPlace(Temporary& temp, const Identity& ours, const std::string& name, const std::string& bytes,
                             const FileKind& kind) const {
-  const char* from = temp.c_str();
+  const char* from = temp.name.c_str();
   const char* to = name.c_str();
   // Where nothing stands, only while nothing does; where the file system cannot rename
   // so, a link is made the same way, only where none stands.
   if (::renameat2(fd_, from, fd_, to, RENAME_NOREPLACE) == 0) return;
   int err = errno;
-  if (err == EINVAL || err == ENOSYS) {
+  if (lacksTheCall(err)) {
     if (::linkat(fd_, from, fd_, to, 0) == 0) {
       ::unlinkat(fd_, from, 0);
       return;
     }
     err = errno;
+    if (lacksTheCall(err)) return putByLooking(temp, name, bytes, kind);
   }
   if (err != EEXIST) dropTemporary(temp, name, "cannot rename", err);
   // Something stands there. Swapped in one step: what the name held at that moment,
@@ -639,12 +699,10 @@ void OpenFolder::putInPlace(const std::string& temp, const Identity& ours, const
   // is gone; it is looked at there.
   if (::renameat2(fd_, from, fd_, to, RENAME_EXCHANGE) != 0) {
     err = errno;
-    if (err != EINVAL && err != ENOSYS) dropTemporary(temp, name, "cannot rename", err);
-    ::unlinkat(fd_, from, 0);
-    throw FileError("a file stands there, and this file system cannot swap it for the new one in one step (" +
-                    errnoText(err) + "), so it is not replaced");
+    if (lacksTheCall(err)) return putByLooking(temp, name, bytes, kind);
+    dropTemporary(temp, name, "cannot rename", err);
   }
-  const std::optional<std::string> why = notReplaceable(temp, kind);
+  const std::optional<std::string> why = notReplaceable(temp.name, kind);
   if (!why) {
     ::unlinkat(fd_, from, 0);  // the earlier file of the kind, or an empty one
     return;
@@ -652,9 +710,44 @@ void OpenFolder::putInPlace(const std::string& temp, const Identity& ours, const
   // Not one to replace: swapped back the same way, or, where the name was emptied
   // meanwhile, put back only while it stays so.
   std::string said = *why;
-  if (::renameat2(fd_, from, fd_, to, RENAME_EXCHANGE) == 0) said += dropWhatCameBack(temp, ours);
-  else if (::renameat2(fd_, from, fd_, to, RENAME_NOREPLACE) != 0) said += "; it is kept as " + (path_ / temp).string();
+  if (::renameat2(fd_, from, fd_, to, RENAME_EXCHANGE) == 0) said += dropWhatCameBack(temp.name, ours);
+  else if (::renameat2(fd_, from, fd_, to, RENAME_NOREPLACE) != 0)
+    said += "; it is kept as " + (path_ / temp.name).string();
+  release(temp);
   throw FileError(said);
+}
+
+void OpenFolder::putByLooking(Temporary& temp, const std::string& name, const std::string& bytes,
+                              const FileKind& kind) const {
+  const int fd = ::openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd >= 0) return writeNew(fd, temp, name, bytes);
+  if (const int err = errno; err != EEXIST)
+    refuse(temp, "cannot write " + (path_ / name).string() + ": " + errnoText(err));
+  if (const std::optional<std::string> why = notReplaceable(name, kind)) refuse(temp, *why);
+  if (::renameat(fd_, temp.name.c_str(), fd_, name.c_str()) != 0) dropTemporary(temp, name, "cannot rename", errno);
+}
+
+void OpenFolder::refuse(Temporary& temp, const std::string& why) const {
+  ::unlinkat(fd_, temp.name.c_str(), 0);
+  release(temp);
+  throw FileError(why);
+}
+
+void OpenFolder::writeNew(int fd, Temporary& temp, const std::string& name, const std::string& bytes) const {
+  int err = writeAll(fd, bytes);
+  if (!err && ::fsync(fd) != 0) err = errno;
+  struct stat mine {};
+  const bool looked = ::fstat(fd, &mine) == 0;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err) {
+    ::unlinkat(fd_, temp.name.c_str(), 0);
+    release(temp);
+    return;
+  }
+  // Half written: it goes, while it is the one made here.
+  if (const std::optional<struct stat> now = statOf(name); looked && now && sameFile(*now, mine))
+    ::unlinkat(fd_, name.c_str(), 0);
+  refuse(temp, "cannot write " + (path_ / name).string() + ": " + errnoText(err));
 }
 
 std::string OpenFolder::dropWhatCameBack(const std::string& temp, const Identity& ours) const {

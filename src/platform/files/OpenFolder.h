@@ -103,16 +103,18 @@ class OpenFolder {
   // A save: writes a temporary file of a new name in the folder, syncs it, renames it
   // over the name and syncs the folder. It takes the place of whatever stands there (a
   // link is replaced, never followed), and the temporary files that earlier saves of
-  // it left behind, which no running process writes, go. Throws FileError, naming the
-  // file; the file is then as it was.
+  // it left behind, which no write holds any more (removeLeftover), go. Throws
+  // FileError, naming the file; the file is then as it was.
   void replace(const std::string& name, const std::string& bytes) const;
   // A file the user named, of the kind, written the same way: it takes the place of
   // nothing but what notReplaceable lets it, and keeps the permissions of the one it
-  // replaces. That is told on the very file the rename would take the place of, as it
-  // is made, however the name is reached and whatever comes to it meanwhile (see
-  // putInPlace). `lastLook` is asked just before, and may throw to stop the write. The
-  // temporary files that earlier writes of it left, whose process is gone, go when
-  // they hold nothing or a file of the kind. Throws FileError.
+  // replaces where the file system keeps permissions. That is told on the very file the
+  // rename would take the place of, as it is made, however the name is reached and
+  // whatever comes to it meanwhile (see putInPlace; on a file system that cannot rename
+  // so, just before, see putByLooking). `lastLook` is asked just before, and may throw
+  // to stop the write. The temporary files that earlier writes of it left, which no
+  // write holds any more, go when they hold nothing or a file of the kind. Throws
+  // FileError.
   void replaceOnly(const std::string& name, const std::string& bytes, const FileKind& kind,
                    const std::function<void()>& lastLook = {}) const;
 
@@ -120,39 +122,73 @@ class OpenFolder {
   // just before the rename. May throw to stand for a crash at that moment.
   static inline std::function<void(const std::filesystem::path& temp)> beforeRename;
 
-  // Whether the name is that of a temporary file of a save of the stem that no
-  // running process writes any more ("<stem>.tmp-<process>-<tag>" of a process that is
-  // gone, or this one's; "<stem>.tmp", the fixed name older builds used).
-  static bool leftOfASave(std::string_view name, std::string_view stem);
+  // Whether the name is that of a temporary file of a save of the stem
+  // ("<stem>.tmp-<process>-<tag>"; "<stem>.tmp", the fixed name older builds used).
+  static bool namesASaveTemporary(std::string_view name, std::string_view stem);
+  // Removes the file of the name when it is a temporary file of a save of the stem that
+  // its writer left (removeLeftover); true when it went.
+  bool removeIfLeftOfASave(const std::string& name, std::string_view stem) const;
 
  private:
   OpenFolder(int fd, std::filesystem::path path);
   // What is written: a save, or a file the user named.
   enum class Target { Save, Named };
+  // A temporary file of a write: its name; the descriptor it is written through, until
+  // it is filled; and one that holds its lock until it is renamed or removed, by which
+  // every clean-up tells it is being written (removeLeftover). -1 for none.
+  struct Temporary {
+    std::string name;
+    int fd = -1, held = -1;
+  };
   // Adds the folders of the lineage to `out`, in its order, each one shown to `added`
   // through a descriptor of it as it comes; stops, false, where that says so.
   bool walkLineage(std::vector<Identity>& out, const std::function<bool(const Identity&, int fd)>& added) const;
   // Whether the temporary file of the stem is one this program made, by its tag.
   bool taggedAsOurs(const std::string& name, const std::string& stem, long process) const;
+  // Removes the temporary file of a write of the process (0: of none, older builds'
+  // fixed name) that its writer left: one no writer holds the lock of any more, which
+  // every process tells alike, whatever pid namespace it or the writer runs in, and of
+  // a process that no longer runs as far as this one sees (older builds held no lock).
+  // It is held while it goes, and `mayGo`, when given, is asked then. One whose lock
+  // cannot be had is not told gone, and stays; so does anything else but a link. True
+  // when it went.
+  bool removeLeftover(const std::string& name, long process, const std::function<bool()>& mayGo = {}) const;
   // Removes what earlier writes of the name left beside it: for a file the user named,
   // only what holds nothing or a file of the kind.
   void clearLeftovers(const std::string& name, Target target, const FileKind* kind = nullptr) const;
-  // The steps of a write: a temporary file for the name made under a name of its own
-  // (its descriptor and name); the bytes written into it, with the permissions of the
-  // file it replaces when given, synced and closed; the test seam and the last look
-  // before the rename; and, when a step fails, the temporary file removed and the
-  // failure thrown as a FileError naming the file.
-  std::pair<int, std::string> makeTemporary(const std::string& name, Target target) const;
-  void fillTemporary(int fd, const std::string& temp, const std::string& name, const std::string& bytes,
+  // The steps of a write: a temporary file for the name made under a name of its own and
+  // held while it is written (holdWhileWritten); the bytes written into it, with the
+  // permissions of the file it replaces when given, synced and closed; the test seam and
+  // the last look before the rename; and, when a step fails, the temporary file removed
+  // and the failure thrown as a FileError naming the file.
+  Temporary makeTemporary(const std::string& name, Target target) const;
+  // Holds the lock of a temporary file just made. False, the file closed, where a
+  // clean-up took it for a leftover in the moment before (it is gone or going), or
+  // another program holds it: another name is tried.
+  bool holdWhileWritten(Temporary& made) const;
+  void fillTemporary(Temporary& temp, const std::string& name, const std::string& bytes,
                      std::optional<mode_t> mode) const;
-  void lookBeforeRenaming(const std::string& temp, const std::function<void()>& lastLook) const;
-  [[noreturn]] void dropTemporary(const std::string& temp, const std::string& name, const std::string& what,
-                                  int err) const;
+  void lookBeforeRenaming(Temporary& temp, const std::function<void()>& lastLook) const;
+  [[noreturn]] void dropTemporary(Temporary& temp, const std::string& name, const std::string& what, int err) const;
+  // The temporary file removed, and the write refused for the reason given.
+  [[noreturn]] void refuse(Temporary& temp, const std::string& why) const;
+  static void release(Temporary& temp);
   // The rename of a file the user named: put at the name while nothing stands there; or
   // swapped with what stands there in one step, so that what the name held at that
   // moment is kept beside it under the temporary name, and looked at there: an empty
-  // file or one of the kind goes, anything else is swapped back.
-  void putInPlace(const std::string& temp, const Identity& ours, const std::string& name, const FileKind& kind) const;
+  // file or one of the kind goes, anything else is swapped back. Where the file system
+  // can do neither (nor link), putByLooking.
+  void putInPlace(Temporary& temp, const Identity& ours, const std::string& name, const std::string& bytes,
+                  const FileKind& kind) const;
+  // The next best way that keeps the rule: a name nothing stands at is taken only while
+  // nothing does, by a file made there and written with the bytes (writeNew), which
+  // replaces nothing; what stands there is looked at, and renamed over only when it may
+  // be replaced. What comes to the name in the moment between the look and the rename
+  // is the one thing this way cannot keep.
+  void putByLooking(Temporary& temp, const std::string& name, const std::string& bytes, const FileKind& kind) const;
+  // The bytes written into the file made at the name, synced and closed, the temporary
+  // file removed; when that fails, the file made goes too, and the failure is thrown.
+  void writeNew(int fd, Temporary& temp, const std::string& name, const std::string& bytes) const;
   // What came back to the temporary name when a swap was undone: the file written goes;
   // anything else (what came to the name meanwhile) stays, and the text says where.
   std::string dropWhatCameBack(const std::string& temp, const Identity& ours) const;

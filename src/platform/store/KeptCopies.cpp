@@ -42,6 +42,16 @@ std::string stampNow() {
 
 }  // namespace
 
+std::string KeptCopy::told() const {
+  std::string text = path.string();
+  if (gone.empty()) return text;
+  text += gone.size() == 1 ? " (the older copy " : " (the older copies ";
+  constexpr std::size_t kNamed = 3;
+  for (std::size_t i = 0; i < gone.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + gone[i].string();
+  if (gone.size() > kNamed) text += " and " + std::to_string(gone.size() - kNamed) + " more";
+  return text + (gone.size() == 1 ? " goes" : " go") + ": only the first copy and the newest are kept)";
+}
+
 KeptCopies::KeptCopies(const files::OpenFolder& folder, fs::path file)
     : folder_(folder), file_(std::move(file)), name_(file_.filename().string()) {}
 
@@ -112,8 +122,8 @@ std::optional<std::string> KeptCopies::freeName(const std::string& base, long fi
   return std::nullopt;
 }
 
-StoreFiles::KeptCopy KeptCopies::keptAs(const std::string& name, Kind kind) const {
-  StoreFiles::KeptCopy kept{pathOf(name), {}};
+KeptCopy KeptCopies::keptAs(const std::string& name, Kind kind) const {
+  KeptCopy kept{pathOf(name), {}};
   bool first = true;
   for (const Copy& copy : namesOf(kind)) {
     if (!copy.regular) continue;
@@ -125,12 +135,12 @@ StoreFiles::KeptCopy KeptCopies::keptAs(const std::string& name, Kind kind) cons
 
 fs::path KeptCopies::pathOf(const std::string& name) const { return file_.parent_path() / name; }
 
-std::optional<StoreFiles::KeptCopy> KeptCopies::setAside() const {
+std::optional<KeptCopy> KeptCopies::setAside() const {
   const std::optional<struct stat> st = folder_.statOf(name_);
   if (!st) return std::nullopt;
   // An empty folder holds nothing to keep: it goes, only while it is empty.
   if (S_ISDIR(st->st_mode) && ::unlinkat(folder_.fd(), name_.c_str(), AT_REMOVEDIR) == 0) {
-    StoreFiles::KeptCopy gone;
+    KeptCopy gone;
     gone.emptyFolderGone = true;
     return gone;
   }
@@ -139,19 +149,18 @@ std::optional<StoreFiles::KeptCopy> KeptCopies::setAside() const {
   if (regular)
     if (const std::optional<std::string> same = holdingTheSame(name_, nullptr)) {
       if (!folder_.removeFile(name_)) return std::nullopt;
-      return StoreFiles::KeptCopy{pathOf(*same), {}};
+      return KeptCopy{pathOf(*same), {}};
     }
   const std::optional<long> first = nextNumber(Kind::SetAside);
   if (!first) return std::nullopt;
   const std::optional<std::string> target = freeName(name_ + kSetAside + stampNow(), *first);
   if (!target || ::renameat(folder_.fd(), name_.c_str(), folder_.fd(), target->c_str()) != 0) return std::nullopt;
-  if (!regular) return StoreFiles::KeptCopy{pathOf(*target), {}};
+  if (!regular) return KeptCopy{pathOf(*target), {}};
   return keptAs(*target, Kind::SetAside);
 }
 
-std::optional<StoreFiles::KeptCopy> KeptCopies::keep(const std::string& bytes) const {
-  if (const std::optional<std::string> same = holdingTheSame("", &bytes))
-    return StoreFiles::KeptCopy{pathOf(*same), {}};
+std::optional<KeptCopy> KeptCopies::keep(const std::string& bytes) const {
+  if (const std::optional<std::string> same = holdingTheSame("", &bytes)) return KeptCopy{pathOf(*same), {}};
   const std::optional<long> first = nextNumber(Kind::Damaged);
   if (!first) return std::nullopt;
   const std::optional<std::string> target = freeName(name_ + kDamaged + files::hashTag(bytes), *first);

@@ -17,18 +17,30 @@
 #include <vector>
 
 #include "platform/files/OpenFolder.h"
-#include "platform/store/StoreFiles.h"
 
 namespace platform::store {
+
+// A copy of a file kept beside it, and the older copies of its kind that went to make
+// room: of each kind, only the first copy kept (most likely the progress from before
+// the damage) and the newest stay, the same bytes once.
+struct KeptCopy {
+  std::filesystem::path path;
+  std::vector<std::filesystem::path> gone;
+  // An empty folder stood in the file's place: it held nothing and went, and there
+  // is no copy (no path).
+  bool emptyFolderGone = false;
+  // The copy's path, and what went, as the line that tells of the damage says them.
+  std::string told() const;
+};
 
 class KeptCopies {
  public:
   KeptCopies(const files::OpenFolder& folder, std::filesystem::path file);
 
   // StoreFiles::setAside in the folder.
-  std::optional<StoreFiles::KeptCopy> setAside() const;
+  std::optional<KeptCopy> setAside() const;
   // StoreFiles::keepCopy in the folder.
-  std::optional<StoreFiles::KeptCopy> keep(const std::string& bytes) const;
+  std::optional<KeptCopy> keep(const std::string& bytes) const;
 
   // The most a copy's number may be: nine digits.
   static constexpr long kMostNumber = 999999999;
@@ -58,7 +70,7 @@ class KeptCopies {
   // nothing stands at; none within the names tried.
   std::optional<std::string> freeName(const std::string& base, long first) const;
   // The copy of the name, with the copies of its kind removed but the first and it.
-  StoreFiles::KeptCopy keptAs(const std::string& name, Kind kind) const;
+  KeptCopy keptAs(const std::string& name, Kind kind) const;
   // The path of a name in the folder, as the file's is written.
   std::filesystem::path pathOf(const std::string& name) const;
 

@@ -256,7 +256,7 @@ bool SharedObject::stage(const std::vector<Field>& fields) {
   return true;
 }
 
-std::optional<StoreFiles::KeptCopy> SharedObject::setAside() {
+std::optional<KeptCopy> SharedObject::setAside() {
   auto moved = StoreFiles::setAside(file_);
   if (!moved) {
     blocked_ = file_.string();
@@ -267,7 +267,7 @@ std::optional<StoreFiles::KeptCopy> SharedObject::setAside() {
   return moved;
 }
 
-std::optional<StoreFiles::KeptCopy> SharedObject::keepDamaged() {
+std::optional<KeptCopy> SharedObject::keepDamaged() {
   if (!asRead_) return std::nullopt;
   StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
   if (r.status != StoreFiles::ReadStatus::Ok) return std::nullopt;

@@ -55,12 +55,12 @@ class SharedObject {
   // Keeps a copy of the file as it was read beside it (StoreFiles::keepCopy), for a
   // file whose values were left out or put right; the copy's path, or nothing (also
   // once a flush has written the file).
-  std::optional<StoreFiles::KeptCopy> keepDamaged();
+  std::optional<KeptCopy> keepDamaged();
 
   // Moves the file out of the way, as an unreadable one is, and empties the store: a
   // file its reader cannot use. The new path, or nothing when it could not be moved
   // (the store then refuses to overwrite it).
-  std::optional<StoreFiles::KeptCopy> setAside();
+  std::optional<KeptCopy> setAside();
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& file() const { return file_; }

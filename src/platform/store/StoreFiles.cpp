@@ -65,22 +65,24 @@ FolderLock& folderLock() {
   return lock;
 }
 
-// Whether a name is that of a temporary file of any store file ("<name>.json") or of a
-// copy kept of one that no running process writes, as a save's own clean-up tells it.
-bool isAnyLeftover(const std::string& name) {
+// The file a name is that of a temporary file of: any store file ("<name>.json") or a
+// copy kept of one. None for a name that is not one.
+std::optional<std::string_view> savedByTemporary(const std::string& name) {
   const std::size_t at = name.rfind(".tmp");
-  if (at == std::string::npos) return false;
+  if (at == std::string::npos) return std::nullopt;
   const std::string_view file(name.data(), at);
-  return file.find(".json") != std::string_view::npos && OpenFolder::leftOfASave(name, file);
+  if (file.find(".json") == std::string_view::npos || !OpenFolder::namesASaveTemporary(name, file)) return std::nullopt;
+  return file;
 }
 
 // Once this game holds the data folder, no other game writes there: the temporary
 // files of saves in it, or in a folder in it (a local path's, or another game's data
-// folder inside this one), that no running process writes are leftovers.
+// folder inside this one), that their writers left are leftovers, as a save's own
+// clean-up tells them (a game whose data folder lies inside this one may be saving).
 void clearAllLeftovers(const OpenFolder& folder) {
   for (const std::string& name : folder.names()) {
-    if (isAnyLeftover(name)) {
-      folder.removeFile(name);
+    if (const std::optional<std::string_view> file = savedByTemporary(name)) {
+      folder.removeIfLeftOfASave(name, *file);
       continue;
     }
     const std::optional<struct stat> st = folder.statOf(name);
@@ -89,7 +91,7 @@ void clearAllLeftovers(const OpenFolder& folder) {
       const OpenFolder inside = folder.child(name, false);
       if (inside.isOpen())
         for (const std::string& n : inside.names())
-          if (isAnyLeftover(n)) inside.removeFile(n);
+          if (const std::optional<std::string_view> file = savedByTemporary(n)) inside.removeIfLeftOfASave(n, *file);
     } catch (const files::FileError&) {
       // Not a folder of the store's to clear.
     }
@@ -387,17 +389,7 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   return "it is in the saved data folder " + dataFolder().string() + ": nothing but the game's saves is written there";
 }
 
-std::string StoreFiles::KeptCopy::told() const {
-  std::string text = path.string();
-  if (gone.empty()) return text;
-  text += gone.size() == 1 ? " (the older copy " : " (the older copies ";
-  constexpr std::size_t kNamed = 3;
-  for (std::size_t i = 0; i < gone.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + gone[i].string();
-  if (gone.size() > kNamed) text += " and " + std::to_string(gone.size() - kNamed) + " more";
-  return text + (gone.size() == 1 ? " goes" : " go") + ": only the first copy and the newest are kept)";
-}
-
-std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
+std::optional<KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
   try {
     const OpenFolder folder = folderOf(file, Access::Make);
     if (!folder.isOpen()) return std::nullopt;
@@ -407,7 +399,7 @@ std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, c
   }
 }
 
-std::optional<StoreFiles::KeptCopy> StoreFiles::setAside(const fs::path& file) {
+std::optional<KeptCopy> StoreFiles::setAside(const fs::path& file) {
   try {
     const OpenFolder folder = folderOf(file, Access::Write);
     if (!folder.isOpen()) return std::nullopt;

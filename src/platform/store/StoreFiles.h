@@ -9,6 +9,7 @@
 
 #include "platform/files/FileError.h"
 #include "platform/files/OpenFolder.h"
+#include "platform/store/KeptCopies.h"
 
 namespace platform::store {
 
@@ -68,8 +69,9 @@ class StoreFiles {
   // and written only when this game holds the folder (dataFolderHold); one elsewhere,
   // by its path, never where whyNotWritableIn refuses. The temporary file takes a name
   // of its own ("<file>.tmp-<process>-<tag>"), so nothing left at a name can block the
-  // save; once saved, the temporary files that saves of the same file left behind (a
-  // process that is gone, or this one) are removed.
+  // save; it holds a lock of that file while it writes it, and once saved, the
+  // temporary files that saves of the same file left behind, which no save holds any
+  // more, are removed (files::OpenFolder::removeLeftover).
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
   // Why no file the user names (a screenshot) may be written in the folder, or nothing:
@@ -80,18 +82,6 @@ class StoreFiles {
   // the guard of a files::NamedFile.
   static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
-  // A copy of a file kept beside it, and the older copies of its kind that went to make
-  // room: of each kind, only the first copy kept (most likely the progress from before
-  // the damage) and the newest stay, the same bytes once (KeptCopies).
-  struct KeptCopy {
-    std::filesystem::path path;
-    std::vector<std::filesystem::path> gone;
-    // An empty folder stood in the file's place: it held nothing and went, and there
-    // is no copy (no path).
-    bool emptyFolderGone = false;
-    // The copy's path, and what went, as the line that tells of the damage says them.
-    std::string told() const;
-  };
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]", or, when a copy kept
   // before holds the same bytes, removes it: that copy keeps them. Something else in
   // its place is set aside the same way and counts as no copy, but for an empty
@@ -108,9 +98,11 @@ class StoreFiles {
   // ends, so a game that was killed blocks nothing; no file in it can stand for the
   // lock, be put in its way or be taken away). The lock is taken at the first read or
   // write below the data folder, and the temporary files there, and in the folders in
-  // it, that unfinished saves of processes now gone left are then removed (a running
-  // game whose data folder lies inside this one writes its own). A game that finds it held by another program (another
-  // game, as far as can be told, when that one runs this same program), or can take no
+  // it, that unfinished saves left are then removed: only those no save holds any more,
+  // as every game tells alike whatever pid namespace it runs in (a running game whose
+  // data folder lies inside this one writes its own). A game that finds it held by
+  // another program (another game, as far as can be told, when that one runs this same
+  // program), or can take no
   // lock of it (it cannot be made, opened or locked), writes nothing there for the rest
   // of its run (no save, no file set aside or kept), so that it never overwrites what
   // another saves.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
@@ -239,21 +238,13 @@ bool SavedProgress::acceptable(const std::string& name, const Dynamic& value) {
   return true;
 }
 
-namespace {
-std::optional<bool> gOpeningMode;
-}  // namespace
-
 std::optional<bool> SavedProgress::savedFullScreen() {
   auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
-  gOpeningMode.reset();
-  if (store->data && store->data.exists(FULL_SCREEN)) {
-    const Dynamic choice = store->data->get(FULL_SCREEN);
-    if (choice.isBool()) gOpeningMode = choice.getBool();
-  }
-  return gOpeningMode;
+  if (!store->data || !store->data.exists(FULL_SCREEN)) return std::nullopt;
+  const Dynamic choice = store->data->get(FULL_SCREEN);
+  if (!choice.isBool()) return std::nullopt;
+  return choice.getBool();
 }
-
-std::optional<bool> SavedProgress::takeOpeningMode() { return std::exchange(gOpeningMode, std::nullopt); }
 
 Dynamic SavedProgress::startingValue(const std::string& name) {
   auto* model = zorbyne::models::GameModel::instance.get();

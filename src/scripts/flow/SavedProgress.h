@@ -33,13 +33,10 @@ class SavedProgress {
   static std::vector<std::string> repair();
   // Whether the game is to show full screen as the save holds it ("Fullscreen", which
   // the load applies); none without a save that holds a choice the game accepts. Read
-  // by the program before its window is made, so that the window opens in that mode
-  // (the load reads the same store again, not the file); kept for the start-up scene.
+  // once, by the program before its window is made, so that the window opens in that
+  // mode (the load reads the same store again, not the file); the program keeps it in
+  // Config::savedFullScreen for the engine and the start-up scene.
   static std::optional<bool> savedFullScreen();
-  // What savedFullScreen gave, once: the start-up applies that mode, where the window
-  // opened in it, and not another; none when it was not asked (a scene started without
-  // the program).
-  static std::optional<bool> takeOpeningMode();
   // The starting value of the game data, a list copied, or null.
   static runtime::Dynamic startingValue(const std::string& name);
 

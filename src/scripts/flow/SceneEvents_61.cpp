@@ -10,6 +10,7 @@
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/flow/SavedProgress.h"
 #include "scripts/support/Languages.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/input/Input.h"
 
 namespace scripts {
@@ -59,9 +60,9 @@ constexpr Resend RESENDS[] = {
 void SceneEvents_61::init() {
   platform::SteamWrap::init(SKV_STORE_APP_ID);
   after(100, [this] { _customEvent_steam_achievements(); });
-  // The mode the save holds, which the load applies, where the window opened in it: the
-  // start never shows another. Otherwise the data's.
-  setFullScreen(SavedProgress::takeOpeningMode().value_or(isTrue(FULL_SCREEN)));
+  // The mode the save holds, which the load applies, where the program opened its window
+  // in it: the start never shows another. Otherwise the data's.
+  setFullScreen(zorbyne::Config::savedFullScreen.value_or(isTrue(FULL_SCREEN)));
   after(50, [this] { load(); });
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });

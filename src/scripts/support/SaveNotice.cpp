@@ -128,7 +128,11 @@ void SaveNotice::show() {
   height_ = h;
   left_ = (Script::getScreenWidth() - w) / 2;
   top_ = kTop;
-  ScriptImages::attachImageToHUD(shown_, left_, top_);
+  // In front of the curtain that opens a scene, as of the scene's own texts, so that it
+  // reads from its first frame; on the HUD where nothing covers the screen.
+  if (auto* cover = Script::engine ? Script::engine->displayCoverLayer() : nullptr)
+    ScriptImages::attachImageToLayer(shown_, cover, left_, top_);
+  else ScriptImages::attachImageToHUD(shown_, left_, top_);
   place();
   // Once each frame is drawn, against what it drew.
   if (Script::engine && Script::engine->whenDrawing) {

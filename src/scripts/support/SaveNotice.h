@@ -5,8 +5,9 @@
 // play, over whatever scenes come in them (a level whose end could not be saved goes
 // on to the next scene at once). The plate stands clear of every text and picture the
 // scene shows over its world, from the frame it comes and in each frame after, as the
-// scene changes (a death's prompt comes half a second after its save). The engine keeps
-// it across scenes as one of its extensions.
+// scene changes (a death's prompt comes half a second after its save), and in front of
+// the curtain panels that open and close scenes. The engine keeps it across scenes as
+// one of its extensions.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +52,7 @@ class SaveNotice : public zorbyne::Extension {
   static void tellNotSaving(const ByLanguage& why);
 
   void preSceneUpdate() override;
-  // The scene's HUD goes with the scene; the next one shows the lines again.
+  // The scene's cover and HUD go with the scene; the next one shows the lines again.
   void cleanupScene() override;
   // Whether the lines of the running engine's notice stand in its scene's HUD now.
   static bool showing();

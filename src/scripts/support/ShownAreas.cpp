@@ -77,10 +77,12 @@ Rectangle inkOf(const BitmapData& picture) {
   return ink.box;
 }
 
-// Pictures that are gone leave the record now and then, so it stays small.
+// Pictures that are gone leave the record once it has grown, so that it stays small;
+// those still shown keep what was read of them.
 void forgetOldInk() {
   auto& read = inkRead();
-  if (read.size() > 256) read.clear();
+  if (read.size() <= 256) return;
+  std::erase_if(read, [](const auto& entry) { return entry.second.picture.expired(); });
 }
 
 bool seen(const DisplayObject& o) { return o.visible && o.alpha > 0; }

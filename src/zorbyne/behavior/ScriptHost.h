@@ -214,6 +214,9 @@ class ScriptHost : public runtime::Object {
   virtual std::shared_ptr<platform::display::Shape> displayColorLayer() { return nullptr; }
   virtual models::scene::Layer* displayHUD() { return nullptr; }
   virtual platform::display::Sprite* displayTransitionLayer() { return nullptr; }
+  // What covers the screen for a scene change (the actors made to cover it), in front of
+  // the scene and its HUD.
+  virtual models::scene::Layer* displayCoverLayer() { return nullptr; }
   virtual graphics::G* drawing() { return nullptr; }
   // A plain colour (0xRRGGBB) on the colour layer.
   virtual void fillColorBackground(std::int32_t /*color*/) {}

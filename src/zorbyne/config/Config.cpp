@@ -261,6 +261,7 @@ void Config::clear() {
   scaleMode = stageWidth = stageHeight = initSceneID = physicsMode = 0;
   gameScale = 0;
   forceHiResAssets = antialias = pixelsnap = startInFullScreen = disposeImages = false;
+  savedFullScreen.reset();
   keys = runtime::makeMap();
   scales.clear();
   toolsetInterfaceHost = projectName = buildRecord = buildTime = Dynamic();

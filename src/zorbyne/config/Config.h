@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ class Config {
   SKV_STATIC(pixelsnap);
   static inline bool startInFullScreen = false;
   SKV_STATIC(startInFullScreen);
+  // The full-screen choice of the player's save, where the program read it before making
+  // its window, so that the window opens in it: it holds over startInFullScreen for a
+  // new engine and the first screen set-up (fullScreenAtStart), and over the game data's
+  // for the start-up scene. None otherwise; a reload of the settings keeps it.
+  static inline std::optional<bool> savedFullScreen;
+  static bool fullScreenAtStart() { return savedFullScreen.value_or(startInFullScreen); }
   static inline bool disposeImages = false;
   SKV_STATIC(disposeImages);
   // Control name -> list of key names.

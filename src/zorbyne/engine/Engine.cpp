@@ -90,7 +90,7 @@ Engine::Engine(std::shared_ptr<Universal> rootObject, std::vector<std::shared_pt
   behavior::Script::engine = this;
   installFloorHooks();
   root = rootObject;
-  isFullScreen = Config::startInFullScreen;
+  isFullScreen = Config::fullScreenAtStart();
 
   screenScaleX = unzoomedScaleX = root->scaleX;
   screenScaleY = unzoomedScaleY = root->scaleY;

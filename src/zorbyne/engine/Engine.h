@@ -184,6 +184,7 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   std::shared_ptr<platform::display::Shape> displayColorLayer() override;
   models::scene::Layer* displayHUD() override;
   platform::display::Sprite* displayTransitionLayer() override;
+  models::scene::Layer* displayCoverLayer() override;
   graphics::G* drawing() override;
   void fillColorBackground(std::int32_t color) override;
   box2D::dynamics::B2World* physicsWorld() override;

@@ -34,6 +34,7 @@ std::shared_ptr<platform::display::Sprite> Engine::displayMaster() { return mast
 std::shared_ptr<platform::display::Shape> Engine::displayColorLayer() { return colorLayer; }
 models::scene::Layer* Engine::displayHUD() { return hudLayer.get(); }
 platform::display::Sprite* Engine::displayTransitionLayer() { return transitionLayer.get(); }
+models::scene::Layer* Engine::displayCoverLayer() { return coverLayer.get(); }
 graphics::G* Engine::drawing() { return g.get(); }
 void Engine::fillColorBackground(std::int32_t color) { setColorBackground(color); }
 

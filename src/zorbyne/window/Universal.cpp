@@ -59,7 +59,7 @@ void Universal::onAdded() {
   removeEventListener(platform::display::Event::ADDED_TO_STAGE, addedId_);
   maskLayer = std::make_shared<platform::display::Shape>();
   maskLayer->name = "Mask Layer";
-  initScreen(Config::startInFullScreen);
+  initScreen(Config::fullScreenAtStart());
 }
 
 double Universal::getDesiredScale(double width, double height, std::int32_t stageWidth, std::int32_t stageHeight) {

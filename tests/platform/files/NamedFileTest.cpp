@@ -3,6 +3,7 @@
 // earlier file of its kind (a PNG picture): whatever else stands at the name, or comes
 // there while it is written, or stands at the name older writers used for their
 // temporary file, stays as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
@@ -11,16 +12,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
+#include "support/EnvironmentVariable.h"
 #include "support/FileText.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"
@@ -72,11 +76,36 @@ class NamedFile : public ::testing::Test {
   const fs::path& dir = folder.path;
 };
 
-// What stands at the name decides: nothing, an empty file or an earlier picture is
-// replaced; a save, a key file or any other file (a few bytes of a picture's start
-// too), a link (to a file or not), a folder, a pipe or a name without a file or folder
-// is refused, told before the work as when writing, and left as it was.
-TEST_F(NamedFile, OnlyNothingAnEmptyFileOrAnEarlierPictureIsReplaced) {
+// The file system the file is written on: this machine's, or one that lacks calls
+// (renameat2's flags, hard links, permissions), which then fail as they fail there,
+// through the stand-ins of support/FailingCalls.cpp.
+struct FileSystem {
+  const char* name;
+  const char* failingCalls = "";
+  bool lacks(const std::string& call) const { return std::string(failingCalls).find(call + "=") != std::string::npos; }
+};
+void PrintTo(const FileSystem& system, std::ostream* out) { *out << system.name; }
+
+class NamedFileOn : public NamedFile, public ::testing::WithParamInterface<FileSystem> {
+ protected:
+  void SetUp() override {
+    if (*GetParam().failingCalls == '\0') return;
+    failing.emplace("SKV_FAILING_CALLS", GetParam().failingCalls);
+    // The stand-ins are in force: a rename only while nothing stands fails as it would.
+    if (GetParam().lacks("renameat2")) {
+      errno = 0;
+      EXPECT_EQ(::renameat2(AT_FDCWD, (dir / "a").c_str(), AT_FDCWD, (dir / "b").c_str(), RENAME_NOREPLACE), -1);
+      EXPECT_NE(errno, ENOENT);
+    }
+  }
+  std::optional<testsupport::EnvironmentVariable> failing;
+};
+
+// What stands at the names of the table below, laid out anew in the folder: a file of
+// the user's, an earlier picture, an empty file, a save, a key file, a few bytes of a
+// picture's start, a link to a file and one to nothing, a folder and a pipe.
+void layOutWhatStands(const fs::path& dir) {
+  for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
   std::ofstream(dir / "kept.txt") << "the player's";
   std::ofstream(dir / "old.png") << picture("an old picture");
   std::ofstream(dir / "empty.png") << "";
@@ -87,10 +116,15 @@ TEST_F(NamedFile, OnlyNothingAnEmptyFileOrAnEarlierPictureIsReplaced) {
   fs::create_symlink(dir / "nowhere", dir / "dangling.png");
   fs::create_directory(dir / "shots");
   ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
-  struct Case {
-    fs::path file;
-    std::string refusal;  // "" when it is written
-  } cases[] = {
+}
+
+// Each name, and what a write of it says: "" when it is written.
+struct Stands {
+  fs::path file;
+  std::string refusal;
+};
+std::vector<Stands> whatStands(const fs::path& dir) {
+  return {
       {dir / "new.png", ""},
       {dir / "old.png", ""},
       {dir / "empty.png", ""},
@@ -107,11 +141,10 @@ TEST_F(NamedFile, OnlyNothingAnEmptyFileOrAnEarlierPictureIsReplaced) {
       {dir / "kept.txt/x.png", "a part of its folder is not a folder"},
       {"", "an empty name names no file"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(namingSays(c.file), c.refusal) << c.file;
-    EXPECT_EQ(writeSays(c.file, picture("new")), c.refusal) << c.file;
-    if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), picture("new")) << c.file;
-  }
+}
+
+// What a write refused left as it was, and no temporary file beside.
+void expectLeftAsTheyWere(const fs::path& dir) {
   EXPECT_EQ(fileText(dir / "kept.txt"), "the player's");
   EXPECT_EQ(fileText(dir / "mySave.json"), kSave);
   EXPECT_EQ(fileText(dir / "keys.png"), "-----BEGIN PRIVATE KEY-----");
@@ -124,6 +157,22 @@ TEST_F(NamedFile, OnlyNothingAnEmptyFileOrAnEarlierPictureIsReplaced) {
   EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"dangling.png", "empty.png", "kept.txt", "keys.png", "link.png",
                                                     "mySave.json", "new.png", "old.png", "pipe.png", "shots",
                                                     "start.png"}));  // no temporary file left
+}
+
+// What stands at the name decides: nothing, an empty file or an earlier picture is
+// replaced; a save, a key file or any other file (a few bytes of a picture's start
+// too), a link (to a file or not), a folder, a pipe or a name without a file or folder
+// is refused, told before the work as when writing, and left as it was. Alike on a
+// file system that cannot rename only while nothing stands at the name, nor swap two
+// names, nor link, nor keep permissions: it refuses only what the rule refuses.
+TEST_P(NamedFileOn, OnlyNothingAnEmptyFileOrAnEarlierPictureIsReplaced) {
+  ASSERT_NO_FATAL_FAILURE(layOutWhatStands(dir));
+  for (const Stands& c : whatStands(dir)) {
+    EXPECT_EQ(namingSays(c.file), c.refusal) << c.file;
+    EXPECT_EQ(writeSays(c.file, picture("new")), c.refusal) << c.file;
+    if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), picture("new")) << c.file;
+  }
+  expectLeftAsTheyWere(dir);
 }
 
 // A file that came to the name after it was named is looked at as the file is written:
@@ -159,22 +208,26 @@ TEST_F(NamedFile, ALinkAtTheOldTemporaryNameIsLeftAlone) {
   EXPECT_EQ(fileText(dir / "here.png"), picture("here"));
 }
 
-// A file replaced keeps the permissions it had: one kept to its owner stays so.
-TEST_F(NamedFile, AReplacedFileKeepsItsPermissions) {
+// A file replaced keeps the permissions it had: one kept to its owner stays so. A file
+// system that keeps no permissions has none to keep, and nothing is said of them.
+TEST_P(NamedFileOn, AReplacedFileKeepsItsPermissions) {
   const fs::path file = dir / "private.png";
   std::ofstream(file) << picture("old");
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(writeSays(file, picture("new")), "");
   EXPECT_EQ(fileText(file), picture("new"));
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  if (!GetParam().lacks("fchmod"))
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"private.png"});
 }
 
 // What comes to the name while the file is written, up to the moment of the rename
 // (a game's save renamed there as it lands, or anything else), is looked at on the
 // very file the rename would replace: what may not be replaced stays, the same file
 // byte for byte, and the write is refused with nothing left beside it; an empty file
-// or a picture is replaced. Alike whether the name held nothing or a picture before.
-TEST_F(NamedFile, WhatComesToTheNameMeanwhileIsLookedAtAsTheRenameIsMade) {
+// or a picture is replaced. Alike whether the name held nothing or a picture before,
+// and on a file system that cannot rename so, where it is looked at just before.
+TEST_P(NamedFileOn, WhatComesToTheNameMeanwhileIsLookedAtAsTheRenameIsMade) {
   const fs::path file = dir / "shot.png";
   struct Case {
     const char* what;
@@ -217,6 +270,15 @@ TEST_F(NamedFile, WhatComesToTheNameMeanwhileIsLookedAtAsTheRenameIsMade) {
       EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"}) << c.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, NamedFileOn,
+                         ::testing::Values(FileSystem{"ThisMachines"},
+                                           FileSystem{"FatThroughFuse", "renameat2=EINVAL linkat=EPERM fchmod=ENOSYS"},
+                                           FileSystem{"TheKernelsFat", "renameat2=EINVAL linkat=EPERM fchmod=EPERM"},
+                                           FileSystem{"WithoutRenameat2", "renameat2=ENOSYS"},
+                                           FileSystem{"RenamingAcross",
+                                                      "renameat2=EXDEV linkat=EXDEV fchmod=EOPNOTSUPP"}),
+                         [](const ::testing::TestParamInfo<FileSystem>& info) { return std::string(info.param.name); });
 
 // The folder is the one named when the file was: one put in its place by the time the
 // file is written (a link to another folder) is not written through, and the file goes

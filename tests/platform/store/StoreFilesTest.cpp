@@ -19,6 +19,7 @@
 #include "platform/files/NamedFile.h"
 #include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
+#include "support/FolderLocks.h"
 #include "support/OtherGame.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
@@ -194,7 +195,8 @@ TEST_F(StoreFilesTest, NothingLeftAtATemporaryNameBlocksASave) {
 
 // The temporary files of saves that did not finish go with the next save: those of
 // this process and of processes that are gone, and the one name older saves used.
-// Another running process may still be saving; other files stay.
+// Another running process may still be saving, and so may one whose number no process
+// here has (in another pid namespace) while it holds its file's lock; other files stay.
 TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
   const fs::path f = dir / "mySave.json";
   ASSERT_FALSE(StoreFiles::heldElsewhere());  // the folder is this game's from now on
@@ -211,7 +213,12 @@ TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
   for (const std::string& name : leftovers) std::ofstream(dir / name) << "part of a save";
   for (const std::string& name : others) std::ofstream(dir / name) << "not a leftover";
   fs::create_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f"));
+  const fs::path heldElsewhere = dir / ("mySave.json.tmp-" + gone + "-0000000e");
+  std::ofstream(heldElsewhere) << "part of a save under way";
+  const testsupport::FlockHolder writer(heldElsewhere);
+  ASSERT_TRUE(writer.holds());
   StoreFiles::writeAtomic(f, "whole");
+  EXPECT_EQ(slurp(heldElsewhere), "part of a save under way");
   EXPECT_EQ(StoreFiles::read(f).bytes, "whole");
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
   for (const std::string& name : others) EXPECT_EQ(slurp(dir / name), "not a leftover") << name;
@@ -222,7 +229,9 @@ TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
 // finished (a game killed while it saved): those that no running process writes go
 // before its first read, in the folder, in a folder in it (a local path's) and of the
 // copies kept of damaged saves. One a running process still writes stays: a game
-// whose data folder lies inside this one saves there. Other files stay.
+// whose data folder lies inside this one saves there, told by its process or, for one
+// whose number no process here has (in another pid namespace), by the lock it holds of
+// the file. Other files stay.
 TEST_F(StoreFilesTest, TheLeftoversOfGoneGamesGoWhenTheFolderIsTaken) {
   long pidMax = 0;
   std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
@@ -233,12 +242,17 @@ TEST_F(StoreFilesTest, TheLeftoversOfGoneGamesGoWhenTheFolderIsTaken) {
   const std::vector<fs::path> leftovers = {dir / ("mySave.json.tmp-" + gone + "-00000002"), dir / "other.json.tmp",
                                            dir / ("mySave.json.damaged-0123456789abcdef.tmp-" + gone + "-0000000a"),
                                            dir / "local" / ("mySave.json.tmp-" + gone + "-0badf00d")};
-  const std::vector<fs::path> others = {dir / ("notes.tmp-" + gone + "-00000001"), dir / "mySave.json.tmpfile",
-                                        dir / "mySave.json.tmp-x-1", dir / "local" / "mySave.json",
-                                        dir / "inner" / ("mySave.json.tmp-" + running + "-0badf00d")};
+  const std::vector<fs::path> others = {dir / ("notes.tmp-" + gone + "-00000001"),
+                                        dir / "mySave.json.tmpfile",
+                                        dir / "mySave.json.tmp-x-1",
+                                        dir / "local" / "mySave.json",
+                                        dir / "inner" / ("mySave.json.tmp-" + running + "-0badf00d"),
+                                        dir / "inner" / ("mySave.json.tmp-" + gone + "-0badf00e")};
   for (const fs::path& p : leftovers) std::ofstream(p) << "part of a save";
   for (const fs::path& p : others) std::ofstream(p) << "not a leftover";
   fs::create_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f"));
+  const testsupport::FlockHolder writer(others.back());
+  ASSERT_TRUE(writer.holds());
   EXPECT_EQ(StoreFiles::read(dir / "mySave.json").status, StoreFiles::ReadStatus::Missing);
   for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : others) EXPECT_EQ(slurp(p), "not a leftover") << p;

@@ -23,6 +23,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Ids.h"
 #include "scripts/support/Progress.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"
@@ -243,6 +244,21 @@ TEST(StartUp, TheSavedFullScreenChoiceAndMasterVolumeAreApplied) {
   game->step(5);
   EXPECT_TRUE(game->engine().isFullScreen);
   EXPECT_EQ(zorbyne::models::SoundChannel::masterVolume, 1);
+}
+
+// The program read the save's choice to open its window in it (windowed here, over the
+// data's full screen): a new engine starts in that mode and the start-up keeps it from
+// its first step, before the save is loaded.
+TEST(StartUp, TheModeTheWindowOpenedInHoldsFromTheFirstStep) {
+  auto s = startScene();
+  s.gameAttribute("Fullscreen", true);
+  gamekit::Options opened;
+  opened.savedFullScreen = false;
+  auto game = Game::build(s, opened);
+  EXPECT_FALSE(game->engine().isFullScreen);
+  seedSave({{"Fullscreen", false}});
+  game->step(5);
+  EXPECT_FALSE(game->engine().isFullScreen);
 }
 
 // ---- achievements sent again ----

@@ -140,6 +140,7 @@ void Game::start(std::int32_t sceneID, Options options) {
   testsupport::freshInputAndConfig([this] { return now_; });
   zorbyne::Config::initSceneID = sceneID;
   zorbyne::Config::startInFullScreen = false;
+  zorbyne::Config::savedFullScreen = options.savedFullScreen;
   zorbyne::Data::resetStatics();
   zorbyne::models::GameModel::resetStatics();
   zorbyne::models::ActorEngine::resetStatics();
