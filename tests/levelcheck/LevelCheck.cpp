@@ -248,7 +248,7 @@ void expectAsShipped(std::int32_t scene, const LevelProof& proof, const std::map
       if (!proof.proven(goal) && !exceptionFor(scene, goal))
         fail.lost() << "level " << scene << ": the hazard " << goal.substr(goal.find(':') + 1)
                     << " of the shipped content no longer shows where a hero may meet it (some of its picture on the "
-                       "view in front of the tiles, of the Enemies group, with fixtures that meet the heroes')";
+                       "view, seen by a player, of the Enemies group, with fixtures that meet the heroes')";
       continue;
     }
     if (!isStepGoal(goal)) continue;

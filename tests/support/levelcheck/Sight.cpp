@@ -124,7 +124,7 @@ namespace {
 
 // An actor drawn over the picture looked at: what of it reaches the screen, and its
 // picture, where it stands on the layer looked at.
-struct Over {
+struct Cover {
   Box box;
   double alpha = 0;
   std::shared_ptr<BitmapData> picture;
@@ -238,7 +238,7 @@ bool drawnAfter(const Actor& front, const Actor& back) {
 
 }  // namespace
 
-double Sight::shownArea(const Actor& a, const Box& box, double alpha, double enough) {
+double Sight::shownArea(const Actor& a, const Box& box, double alpha, double enough, Over over) {
   if (alpha < SEEN || box.w <= 0 || box.h <= 0) return 0;
   const Layers& ls = layers();
   const Layers::One* own = a.layer ? ls.of(a.layer) : nullptr;
@@ -248,7 +248,8 @@ double Sight::shownArea(const Actor& a, const Box& box, double alpha, double eno
   const double x1 = std::min(box.x + box.w, ox + ls.screenW), y1 = std::min(box.y + box.h, oy + ls.screenH);
   if (x1 <= x0 || y1 <= y0) return 0;
   const std::int32_t order = own ? own->order : -1;
-  const std::vector<const Layers::One*>& front = ls.drawnOver(order);
+  static const std::vector<const Layers::One*> none;
+  const std::vector<const Layers::One*>& front = over == Over::NOTHING ? none : ls.drawnOver(order);
   const auto tileAt = [&](const Layers::One& l, double x, double y) {
     if (ls.tileW <= 0 || ls.tileH <= 0) return false;
     const double lx = x - ox + l.ox, ly = y - oy + l.oy;
@@ -267,8 +268,9 @@ double Sight::shownArea(const Actor& a, const Box& box, double alpha, double eno
   std::shared_ptr<BitmapData> picture = const_cast<Actor&>(a).getCurrentImage();
   if (picture && (picture->width() <= 0 || picture->height() <= 0)) picture.reset();
   // The actors drawn over it there, where they stand on its layer.
-  std::vector<Over> over;
-  for (const Drawn& d : drawnActors()) {
+  std::vector<Cover> covers;
+  static const std::vector<Drawn> noActors;
+  for (const Drawn& d : over == Over::ALL ? drawnActors() : noActors) {
     if (d.actor == &a || d.actor->typeID == a.typeID || d.order < order) continue;
     const Layers::One* l = ls.of(d.layer);
     const Box there{d.box.x - l->ox + ox, d.box.y - l->oy + oy, d.box.w, d.box.h};
@@ -276,7 +278,7 @@ double Sight::shownArea(const Actor& a, const Box& box, double alpha, double eno
     const double shows = pictureAlpha(*d.actor);
     std::shared_ptr<BitmapData> p = const_cast<Actor*>(d.actor)->getCurrentImage();
     if (shows <= 0 || !p || p->width() <= 0 || p->height() <= 0) continue;
-    over.push_back({there, shows, std::move(p), d.actor->realScaleX < 0, d.actor->realScaleY < 0});
+    covers.push_back({there, shows, std::move(p), d.actor->realScaleX < 0, d.actor->realScaleY < 0});
   }
   const int nx = std::clamp(static_cast<int>(std::ceil(x1 - x0)), 1, MOST_SAMPLES);
   const int ny = std::clamp(static_cast<int>(std::ceil(y1 - y0)), 1, MOST_SAMPLES);
@@ -289,13 +291,13 @@ double Sight::shownArea(const Actor& a, const Box& box, double alpha, double eno
       for (const Layers::One* l : front) {
         if (left < SEEN) break;
         if (l->tiles && tileAt(*l, x, y)) left *= 1 - l->alpha;
-        if (l->background)
+        if (l->background && over == Over::ALL)
           for (const Layers::Picture& p : l->picturesOnScreen()) {
             const double sx = x - ox, sy = y - oy;
             if (inside(p.onScreen, sx, sy)) left *= 1 - l->alpha * alphaIn(*p.bitmap, p.onScreen, false, false, sx, sy);
           }
       }
-      for (const Over& o : over) {
+      for (const Cover& o : covers) {
         if (left < SEEN) break;
         if (inside(o.box, x, y)) left *= 1 - o.alpha * alphaIn(*o.picture, o.box, o.flipX, o.flipY, x, y);
       }

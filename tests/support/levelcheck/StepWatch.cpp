@@ -239,7 +239,7 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
            : killedUnseen ? KILLED_UNSEEN
            : touched      ? "a hero touched it, and no hero died of it or of one like it"
            : shown        ? "on the view, but no hero died touching it or one like it"
-                          : "never on the view in front of the tiles nor where a hero was";
+                          : "never seen by a player nor where a hero was";
   if (enemy()) {
     if (met(killers))
       return killed                  ? "a hero died touching it"
@@ -253,16 +253,14 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
     if (killedUnseen) return KILLED_UNSEEN;
     return touched ? "a hero touched it, and no hero died of it"
            : shown ? "on the view, but it never came near a hero"
-                   : "never on the view in front of the tiles nor where a hero was";
+                   : "never seen by a player nor where a hero was";
   }
   if (threat())
     return met(killers) ? "it met a hero"
            : created()  ? "no hero was pushed or stopped by it"
                         : "no hero fell into the place it left, nor was pushed or stopped by it, in " +
                              runsText(runsNotMeeting(*this), phases.size());
-  return shown     ? "on the view"
-         : touched ? "where a hero was"
-                   : "never on the view in front of the tiles nor where a hero was";
+  return shown ? "on the view" : touched ? "where a hero was" : "never seen by a player nor where a hero was";
 }
 
 // ---- what an actor is at a moment ----
@@ -398,6 +396,14 @@ Box drawnBoxIn(const Actor& a, const Box& box) {
 }  // namespace
 
 Box drawnBox(const Actor& a) { return drawnBoxIn(a, boxOf(a)); }
+
+bool hiddenBehindTiles(const Actor& a) {
+  if (!drawn(a)) return false;
+  Sight sight;
+  const Box box = boxOf(a);
+  return sight.shownArea(a, box, 1, SHOWING_AREA, Sight::Over::NOTHING) > 0 &&
+         sight.shownArea(a, box, 1, SHOWING_AREA, Sight::Over::TILES) < SHOWING_AREA;
+}
 
 namespace {
 

@@ -5,13 +5,15 @@
 // a glide's every nudge is its trigger's; what the script made at its start belongs to
 // the steps "load" (its timed tasks too), "every" (its repeating tasks) and "update"
 // (its per-frame listeners); a stretch that nothing names (a key or collision listener)
-// is "listen". Each piece is then followed: whether it comes onto the view in front of
-// the tiles or to where a hero is, for a piece of the Enemies group whether a hero
-// dies touching it while some of its picture shows or its picture comes near one, and
-// for each run the step sets it going whether it meets a hero in that run (Phase),
-// whether it moves at all, and how near the heroes come to it. A hero that touches an
-// Enemies actor and lives is noted too, and so is each hazard as the level stands:
-// whether it shows where a hero may meet it (StandingHazard).
+// is "listen". Each piece is then followed: whether a player sees it (Sight.h) or it
+// comes to where a hero is, for a piece of the Enemies group whether a hero dies
+// touching it while some of its picture shows or its picture, showing, comes near one,
+// and for each run the step sets it going whether it meets a hero in that run (Phase),
+// whether it moves at all, each move the step sets it on to its length (Move), and how
+// near the heroes come to it. A hero that touches an Enemies actor and lives is noted
+// too, and so is each hazard as the level stands: whether it shows where a hero may
+// meet it (StandingHazard). What it works out of an actor after a game step it works
+// out once, however often it is asked (Look).
 //
 // One watch at a time, made before its game (so that the script's start is seen) and
 // attached once the game stands.
@@ -80,6 +82,10 @@ bool hasFixtures(const Actor& a);
 // its frame that hold a pixel one can see (an empty box for a picture without any; the
 // whole box for an actor drawn without one).
 Box drawnBox(const Actor& a);
+// Whether the actor is drawn on the view but wholly hidden by the tiles drawn in front
+// of it: not a pixel of its picture shows past them (what else is drawn over it, and its
+// alpha, aside: Sight.h tells what a player sees of it).
+bool hiddenBehindTiles(const Actor& a);
 
 // How near the heroes that play on came to a piece: the gap between a hero's box and
 // the piece's, in which game step, and where both stood then.
@@ -170,7 +176,7 @@ struct Piece {
   // Where it stood as the level began (its box once the scene stood), for one that was
   // there then: the piece as the record names it.
   std::optional<Box> home;
-  bool shown = false;    // on the view in front of the tiles
+  bool shown = false;    // seen by a player (Sight.h)
   bool touched = false;  // where a hero was
   bool killed = false;   // a hero died touching it while some of its picture showed
   // A hero died touching it while none of its picture showed: a kill nobody sees.
@@ -237,7 +243,7 @@ struct StepRecord {
 
 // A hazard as the level stands: an Enemies actor there once the scene stood, where it
 // stood then, and whether it was seen where a hero may meet it: some of its picture on
-// the view in front of the tiles while it was of the Enemies group with fixtures that
+// the view, seen by a player, while it was of the Enemies group with fixtures that
 // meet the heroes'.
 struct StandingHazard {
   std::int32_t type = 0;
