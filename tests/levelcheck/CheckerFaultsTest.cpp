@@ -549,26 +549,26 @@ const Fault kFaults[] = {
      "level stands)",
      nullptr, nullptr, nullptr, true},
     // Hazards a player cannot see, which kill as before: 43's spike made transparent as its
-    // step moves it, 159's with its drawing switched off then, 42's at 2 % opacity, 138's
-    // rising spikes behind an opaque background layer a script adds in front of the layer
-    // they rise on, 88's rising spike under an opaque block drawn in front of it, and 89's
+    // step moves it, 55's with its drawing switched off then, 42's at 2 % opacity, 66's
+    // rising spike behind an opaque background layer a script adds in front of the layer
+    // it rises on, 88's rising spike under an opaque block drawn in front of it, and 89's
     // rising pair on a layer that is not visible.
     {"43's spike transparent as it moves", 43, [] { return noEdit; },
      "level 43: show:trigger_1 does less than in the shipped content:\n  609 (at (352, 176) as the level stands) no "
      "longer kills a hero while some of it shows",
      nullptr, drawnOnceMoved(609, 352, 176, transparent), nullptr, true},
-    {"159's spike undrawn as it moves", 159, [] { return noEdit; },
-     "level 159: show:trigger_1 does less than in the shipped content:\n  609 (at (144, 128) as the level stands) no "
+    {"55's spike undrawn as it moves", 55, [] { return noEdit; },
+     "level 55: show:trigger_2 does less than in the shipped content:\n  609 (at (224, 148) as the level stands) no "
      "longer kills a hero while some of it shows",
-     nullptr, drawnOnceMoved(609, 144, 128, undrawn), nullptr, true},
+     nullptr, drawnOnceMoved(609, 224, 148, undrawn), nullptr, true},
     {"42's spike at 2 % opacity", 42, [] { return noEdit; },
      "level 42: show:trigger_2 does less than in the shipped content:\n  609 (at (200, 156) as the level stands) no "
      "longer kills a hero while some of it shows",
      nullptr, drawnOnceMoved(609, 200, 156, seenThrough(0.02), true), nullptr, true},
-    {"138's rising spikes behind an opaque background", 138, [] { return noEdit; },
-     "level 138: show:trigger_3 does less than in the shipped content:\n  609 (at (304, 192) as the level stands) no "
+    {"66's rising spike behind an opaque background", 66, [] { return noEdit; },
+     "level 66: show:trigger_2 does less than in the shipped content:\n  609 (at (256, 192) as the level stands) no "
      "longer kills a hero while some of it shows",
-     nullptr, backgroundOver(609, 304, 192, 0xFF), nullptr, true},
+     nullptr, backgroundOver(609, 256, 192, 0xFF), nullptr, true},
     {"88's rising spike under an opaque block", 88, [] { return noEdit; },
      "level 88: show:trigger_1 does less than in the shipped content:\n  609 (at (224, 176) as the level stands) no "
      "longer kills a hero while some of it shows",
@@ -577,30 +577,23 @@ const Fault kFaults[] = {
      "level 89: show:trigger_1 does less than in the shipped content:\n  609 (at (200, 176) as the level stands) no "
      "longer kills a hero while some of it shows",
      nullptr, layerOf(609, 200, 176, [](zorbyne::models::scene::Layer& l) { l.visible = false; }), nullptr, true},
-    // Exceptions that excuse traps a player meets: 151's spike that drops into the
-    // carrier's row and 153's two that close in where the carrier comes later, said out of
-    // reach as they were; and a figure that is not the nearest the search reaches, 36's
-    // spike said no nearer than the 66.8 px it was said to be.
+    // An exception that excuses a trap a player meets: 151's spike that drops into the
+    // carrier's row, said to sink away as it was (153's spikes, met the same way on routes
+    // of single moves with waits, are the same case); and a figure that is not the nearest
+    // the search reaches, 80's spike said no nearer than the 31.4 px it was said to be.
     {"151's dropping spike excepted again", 151, [] { return noEdit; },
      "level 151: show:trigger_2's 609 at (176, 144) is met in play", nullptr, nullptr, "take it off the exceptions",
      false,
      exceptionAdded("151 show:trigger_2 609 176 144 : Spikes 609, in its run 2 of 2, sinks 16 px into the ground, "
                     "away from the heroes")},
-    {"153's closing spikes excepted again", 153, [] { return noEdit; },
-     "level 153: show:trigger_2's 609 at (208, 64) is met in play", nullptr, nullptr, "take it off the exceptions",
-     false,
-     [](std::vector<std::string>& lines) {
-       lines.push_back("153 show:trigger_2 609 176 160 : Spikes 609 closes in where no hero comes");
-       lines.push_back("153 show:trigger_2 609 208 64 : Spikes 609 is out of the heroes' reach");
-     }},
-    {"36's unreached spike given its old figure", 36, [] { return noEdit; },
-     "level 36: show:trigger_3's 609 at (320, 0): on the stored routes the heroes came within 48.2 px", nullptr,
+    {"80's spike given its old figure", 80, [] { return noEdit; },
+     "level 80: show:trigger_2's 609 at (416, 160): on the stored routes the heroes came within 28.7 px", nullptr,
      nullptr, "which is not what its exception says", false,
-     exceptionEdited("36 show:trigger_3 609 320 0",
+     exceptionEdited("80 show:trigger_2 609 416 160",
                      [](std::string& why) {
                        why =
                            "Spikes 609 is out of the heroes' reach: on the routes searched, the heroes came within "
-                           "66.8 px of it (in step 404, the hero at (238.8, 112.7), it at (320, 143))";
+                           "31.4 px of it (in step 614, the hero at (395.9, 121.2), it at (418, 168))";
                      })},
     // A hazard that kills only before any of it shows: 222's rising spike sunk 8 px
     // deeper, so that it meets the hero while all of it is behind the ground; the failure
@@ -633,10 +626,10 @@ const Harmless kHarmless[] = {
     {"220's exception reworded", 220, [] { return noEdit; }, nullptr,
      exceptionWords("220 show:trigger_3 647 300 100", "As it stands, ")},
     // What a player still sees: 43's spike at half opacity as it moves, a background layer
-    // at 30 % opacity in front of 138's rising spikes, the block drawn behind 88's spike.
+    // at 30 % opacity in front of 66's rising spike, the block drawn behind 88's spike.
     {"43's spike at half opacity as it moves", 43, [] { return noEdit; },
      drawnOnceMoved(609, 352, 176, seenThrough(0.5))},
-    {"138's rising spikes behind a faint background", 138, [] { return noEdit; }, backgroundOver(609, 304, 192, 0x4C)},
+    {"66's rising spike behind a faint background", 66, [] { return noEdit; }, backgroundOver(609, 256, 192, 0x4C)},
     {"88's rising spike before a block", 88, [] { return noEdit; }, blockOver(609, 224, 176, 647, false)},
     // A wave a player would not tell from the shipped one: 57's rising spikes 3 % later.
     {"57's wave 3 % later", 57, [] { return noEdit; }, nullptr, nullptr, putOff("trigger_1", 1.03)},

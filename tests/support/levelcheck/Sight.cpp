@@ -31,6 +31,8 @@ constexpr double SEEN = SEEN_ALPHA / 255.0;
 // The most samples a picture is looked at by along each side: a pixel at a time up to
 // this, a wide floor by strips.
 constexpr int MOST_SAMPLES = 32;
+// A patch that is looked for by every other pixel (in scene px²).
+constexpr double SEEN_PATCH = 16;
 
 // The alpha of the picture's pixel (u, v), of 1; a picture whose pixels cannot be read
 // shows whole.
@@ -238,6 +240,13 @@ bool drawnAfter(const Actor& front, const Actor& back) {
 
 }  // namespace
 
+bool Sight::onView(const Actor& a, const Box& box) {
+  const Layers& ls = layers();
+  const Layers::One* own = a.layer ? ls.of(a.layer) : nullptr;
+  const double ox = own ? own->ox : 0, oy = own ? own->oy : 0;
+  return box.meets(Box{ox, oy, ls.screenW, ls.screenH});
+}
+
 double Sight::shownArea(const Actor& a, const Box& box, double alpha, double enough, Over over) {
   if (alpha < SEEN || box.w <= 0 || box.h <= 0) return 0;
   const Layers& ls = layers();
@@ -280,8 +289,11 @@ double Sight::shownArea(const Actor& a, const Box& box, double alpha, double eno
     if (shows <= 0 || !p || p->width() <= 0 || p->height() <= 0) continue;
     covers.push_back({there, shows, std::move(p), d.actor->realScaleX < 0, d.actor->realScaleY < 0});
   }
-  const int nx = std::clamp(static_cast<int>(std::ceil(x1 - x0)), 1, MOST_SAMPLES);
-  const int ny = std::clamp(static_cast<int>(std::ceil(y1 - y0)), 1, MOST_SAMPLES);
+  // A pixel at a time, or, to tell whether a patch as large as SEEN_PATCH shows, every
+  // other one.
+  const double pitch = enough >= SEEN_PATCH ? 2 : 1;
+  const int nx = std::clamp(static_cast<int>(std::ceil((x1 - x0) / pitch)), 1, MOST_SAMPLES);
+  const int ny = std::clamp(static_cast<int>(std::ceil((y1 - y0) / pitch)), 1, MOST_SAMPLES);
   const double dx = (x1 - x0) / nx, dy = (y1 - y0) / ny;
   double area = 0;
   for (int j = 0; j < ny; ++j)

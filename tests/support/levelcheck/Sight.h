@@ -55,6 +55,9 @@ class Sight {
   // Looked at no further than `enough` shows, if given; of what is drawn over it, all
   // that is, only the tiles, or nothing.
   enum class Over : std::uint8_t { ALL, TILES, NOTHING };
+  // Whether any of the box lies on the view of the actor's layer: one that does not shows
+  // nothing, looked at no further.
+  bool onView(const Actor& a, const Box& box);
   double shownArea(const Actor& a, const Box& box) { return shownArea(a, box, pictureAlpha(a)); }
   double shownArea(const Actor& a, const Box& box, double alpha, double enough = HUGE_VAL, Over over = Over::ALL);
 

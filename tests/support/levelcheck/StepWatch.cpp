@@ -497,7 +497,7 @@ const Harm& StepWatch::harmNow(const Actor& a) {
 bool StepWatch::shows(const Actor& a, double area) {
   Look& l = look(a);
   if (l.shown < area && l.shownUpTo < area) {
-    l.shown = sight_.shownArea(a, l.box, pictureAlpha(a), area);
+    l.shown = sight_.onView(a, l.box) ? sight_.shownArea(a, l.box, pictureAlpha(a), area) : 0;
     l.shownUpTo = area;
   }
   return l.shown >= area;
@@ -567,7 +567,11 @@ std::optional<Box> StepWatch::homeOf(const Actor& a) const {
 bool StepWatch::isLevelScript(const runtime::Object* object) {
   if (!object) return false;
   if (object == level_) return true;
-  if (object->getClass().shortName() != levelClass_) return false;
+  // Asked at every call of a script's code: each class is told apart by its name once.
+  const runtime::ClassInfo* c = &object->getClass();
+  auto [it, fresh] = levelClasses_.try_emplace(c, false);
+  if (fresh) it->second = c->shortName() == levelClass_;
+  if (!it->second) return false;
   level_ = object;
   return true;
 }
@@ -769,9 +773,9 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
   const Box box = before ? before->box : boxOf(actor);
   // A piece the step sends off the view was on it as the step came; one it hides or
   // takes away, drawn as it was then.
-  const bool seen =
-      before && before->drawn &&
-      sight_.shownArea(actor, before->box, (effects & (HIDES | REMOVES)) ? 1.0 : pictureAlpha(actor)) >= SEEN_AREA;
+  const bool seen = before && before->drawn &&
+                    sight_.shownArea(actor, before->box, (effects & (HIDES | REMOVES)) ? 1.0 : pictureAlpha(actor),
+                                     SEEN_AREA) >= SEEN_AREA;
   const Incarnation who{actor.ID, actor.createTime};
   if (!ordinals_) {
     pending_.push_back({step, &actor, who, effects, box, seen, starts});
@@ -960,9 +964,19 @@ void StepWatch::markForeign() {
   if (e->tasks)
     for (auto it = e->tasks->rbegin(); it != e->tasks->rend(); ++it)
       if (!*it || !seeTask(*it)) break;
-  if (e->whenUpdated && e->whenUpdated->listeners)
+  if (e->whenUpdated && e->whenUpdated->listeners && !listenersSeenAsTheyAre(*e->whenUpdated->listeners))
     for (const runtime::Dynamic& l : *e->whenUpdated->listeners)
       if (seeListener(l)) listenerSteps_.erase(functionKey(l));
+}
+
+// Whether the per-frame listeners are those seen at the last look, as far as their count
+// and the ends tell: a listener is added at the end, and one taken away shortens them.
+bool StepWatch::listenersSeenAsTheyAre(const std::vector<runtime::Dynamic>& listeners) {
+  const ListenerEnds now{listeners.size(), listeners.empty() ? nullptr : functionKey(listeners.front()),
+                         listeners.empty() ? nullptr : functionKey(listeners.back())};
+  const bool same = now == listenerEnds_;
+  listenerEnds_ = now;
+  return same;
 }
 
 namespace {
@@ -995,7 +1009,7 @@ void StepWatch::adoptMade(const std::string& step) {
       wrapTask(t, owner);
     }
   }
-  if (e->whenUpdated && e->whenUpdated->listeners)
+  if (e->whenUpdated && e->whenUpdated->listeners && !listenersSeenAsTheyAre(*e->whenUpdated->listeners))
     for (const runtime::Dynamic& l : *e->whenUpdated->listeners)
       if (seeListener(l)) listenerSteps_[functionKey(l)] = step == "load" ? "update" : step;
 }
@@ -1049,8 +1063,10 @@ bool StepWatch::heroHit(const std::vector<Actor*>& heroes, std::unordered_set<co
     bool on = false;
     if (!m || !m->behaviors) return on;
     for (const auto& b : *m->behaviors) {
-      if (!b || !b->script || !b->script->getClass().findField("_GotHit")) continue;
-      const bool now = runtime::toBool(b->script->getFieldByName("_GotHit"));
+      if (!b || !b->script) continue;
+      const HitFlag flag = hitFlagOf(*b->script);
+      if (!flag.has) continue;
+      const bool now = flag.on;
       bool& was = gotHit_[b->script.get()];
       hit = hit || (now && !was);
       was = now;
@@ -1224,7 +1240,7 @@ void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& c
 // scene with fixtures that meet the heroes': one that leaves the scene, or loses them,
 // threatens nothing from where it was. A hero that comes to where the hazard was is
 // none: the hazard left it.
-bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach) {
+bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const StepScene& now) {
   if (!a.collidable || !std::get<4>(harm) || outsideScene(box)) {
     f.threatening = 0;
     return false;
@@ -1233,7 +1249,7 @@ bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm
   const bool wanted = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece* p) {
     return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
   });
-  if (!wanted || !heroesReach.mayMeet(box)) return false;
+  if (!wanted || !now.heroesReach().mayMeet(box)) return false;
   const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(f.threatening, heroTrail_.size()));
   const bool there = std::any_of(since, heroTrail_.end(), [&](const std::vector<Box>& then) {
     return std::any_of(then.begin(), then.end(), [&](const Box& h) { return h.meets(box); });
@@ -1263,6 +1279,7 @@ void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
   const bool moved = std::abs(box.x - was.x) > 1e-6 || std::abs(box.y - was.y) > 1e-6 ||
                      std::abs(std::exchange(f.angle, angle) - angle) > 1e-6;
   pressing_.clear();
+  gaps_.clear();
   for (const HeroContact& c : *now.contacts)
     if (c.other == &a && c.solid) pressing_.push_back(look(*c.hero).box);
   const std::vector<Box>& heroes = *now.heroes;
@@ -1271,7 +1288,7 @@ void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
   const Harm harm = harmNow(a);
   // A hazard is as near as its picture, a solid piece as its body.
   const Box shape = enemy ? drawnNow(a) : box;
-  const bool near = enemy && cameNear(f, a, shape, harm, *now.heroesReach);
+  const bool near = enemy && cameNear(f, a, shape, harm, now);
   // Whether it is seen, looked at only while one of its pieces was not, or, for a
   // hazard, was not met as it is now.
   std::optional<bool> seen;
@@ -1281,10 +1298,11 @@ void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
     if (run) followRun(*run, box, moved, pressing_, heroes, heroesEver_);
     // Moved by play, not only by the level's code (another step's glide of it).
     p.moved = p.moved || (p.setGoing && moved && f.codeMoved != stepNow_ - 1);
-    for (const Box& h : *now.playing) {
-      const double g = gap(h, shape);
-      p.nearest.note(g, stepNow_ - 1, h, shape);
-      if (run) run->nearest.note(g, stepNow_ - 1, h, shape);
+    for (std::size_t k = 0; k < now.playing->size(); ++k) {
+      const Box& h = (*now.playing)[k];
+      if (k == gaps_.size()) gaps_.push_back(gap(h, shape));
+      p.nearest.note(gaps_[k], stepNow_ - 1, h, shape);
+      if (run) run->nearest.note(gaps_[k], stepNow_ - 1, h, shape);
     }
     if ((p.effects & RESHAPES) && !enemy && !p.fellIn)
       p.fellIn = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, p.box, box); });
@@ -1329,11 +1347,8 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
   heroTrail_.push_back(playing);
   if (heroTrail_.size() > NEAR_STEPS) heroTrail_.pop_front();
   for (const Box& h : playing) heroesEver_.add(h);
-  Reach heroesReach;
-  for (const std::vector<Box>& then : heroTrail_)
-    for (const Box& h : then) heroesReach.add(h);
   followStanding();
-  const StepScene now{&heroes, &playing, &contacts, &heroesReach};
+  const StepScene now{&heroes, &playing, &contacts, &heroTrail_, std::nullopt};
   for (Actor* a : live) {
     const auto f = followed_.find(a);
     if (f != followed_.end() && f->second.who == Incarnation{a->ID, a->createTime}) followPieces(*a, f->second, now);

@@ -38,6 +38,7 @@
 #include "levelcheck/Sight.h"
 
 namespace runtime {
+class ClassInfo;
 class Object;
 }
 namespace box2D::dynamics {
@@ -341,7 +342,17 @@ class StepWatch {
     const std::vector<Box>* heroes;
     const std::vector<Box>* playing;
     const std::vector<HeroContact>* contacts;
-    const Reach* heroesReach;
+    const std::deque<std::vector<Box>>* trail;
+    // Where those boxes of the last NEAR_STEPS game steps lie, worked out once it is asked.
+    mutable std::optional<Reach> reach;
+    const Reach& heroesReach() const {
+      if (!reach) {
+        reach.emplace();
+        for (const std::vector<Box>& then : *trail)
+          for (const Box& h : then) reach->add(h);
+      }
+      return *reach;
+    }
   };
 
   // What the watch works out of an actor at a moment (after a game step, or as a stretch
@@ -379,7 +390,7 @@ class StepWatch {
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
-  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach);
+  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const StepScene& now);
   void followStanding();
   void noteStanding();
   std::optional<Box> homeOf(const Actor& a) const;
@@ -412,6 +423,14 @@ class StepWatch {
   bool seeTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task);
   bool seeListener(const runtime::Dynamic& listener);
   std::unordered_map<const void*, std::string> listenerSteps_;
+  struct ListenerEnds {
+    std::size_t count = 0;
+    const void *front = nullptr, *back = nullptr;
+    bool operator==(const ListenerEnds&) const = default;
+  };
+  ListenerEnds listenerEnds_;
+  bool listenersSeenAsTheyAre(const std::vector<runtime::Dynamic>& listeners);
+  std::unordered_map<const runtime::ClassInfo*, bool> levelClasses_;
   std::map<std::string, StepRecord> records_;
   std::unordered_map<const Actor*, Followed> followed_;
   // Changes seen before the actors had ordinals (the script's start).
@@ -457,6 +476,7 @@ class StepWatch {
   std::uint64_t moment_ = 1;
   std::unordered_map<const Actor*, Look> looks_;
   std::vector<Box> pressing_;
+  std::vector<double> gaps_;
   // The live actors as a stretch of the level's code ends, until the heroes among them
   // are told to the heroes' touch.
   const std::vector<Actor*>* closingLive_ = nullptr;
