@@ -1,7 +1,8 @@
 // The level checker's own faults: each fault planted in an edited copy of the shipped
 // content, in the timing of a level's tasks, in its actors as the game stands and plays
 // (a body taken away, a hazard that flees, a made piece held still, fixtures in a group
-// that meets no hero), or in the exceptions' lines, fails the checker, naming the level,
+// that meets no hero, a hazard nobody sees, a move glided back as it goes), or in the
+// exceptions' lines, fails the checker, naming the level,
 // the step and the piece, what a step no longer does told before any advice to search
 // again or take an exception off; the changes a player does not notice pass; and a
 // search again does not take a goal the shipped content had off the record.
