@@ -1,7 +1,8 @@
 // The level checker's own faults: each fault planted in an edited copy of the shipped
 // content, in the timing of a level's tasks, in its actors as the game stands and plays
 // (a body taken away, a hazard that flees, a made piece held still, fixtures in a group
-// that meets no hero), or in the exceptions' lines, fails the checker, naming the level,
+// that meets no hero, a hazard nobody sees, a move glided back as it goes), or in the
+// exceptions' lines, fails the checker, naming the level,
 // the step and the piece, what a step no longer does told before any advice to search
 // again or take an exception off; the changes a player does not notice pass; and a
 // search again does not take a goal the shipped content had off the record.
@@ -29,10 +30,15 @@
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/LevelRun.h"
 #include "levelcheck/StepWatch.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Dynamic.h"
 #include "scripts/levels/LevelToolkit.h"
+#include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/event/Event.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {
 
@@ -206,6 +212,88 @@ EditedContent::Standing risingInstead(std::int32_t type, double x, double y, dou
   };
 }
 
+// The placed actor of the type at (x, y), drawn as `drawn` says from the game step its
+// step first moves it (at once, with `at once`): made transparent, its drawing switched
+// off, or nearly transparent; it moves and kills as before.
+EditedContent::Standing drawnOnceMoved(std::int32_t type, double x, double y,
+                                       std::function<void(levelcheck::Actor&)> drawn, bool atOnce = false) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* hazard = placed(game, type, x, y);
+    if (atOnce) {
+      drawn(*hazard);
+      return;
+    }
+    const levelcheck::Box home = levelcheck::boxOf(*hazard);
+    auto done = std::make_shared<bool>(false);
+    everyStep(game, [hazard, home, drawn, done] {
+      if (*done || levelcheck::boxOf(*hazard) == home) return;
+      drawn(*hazard);
+      *done = true;
+    });
+  };
+}
+const std::function<void(levelcheck::Actor&)> transparent = [](levelcheck::Actor& a) { a.alpha = 0; };
+const std::function<void(levelcheck::Actor&)> undrawn = [](levelcheck::Actor& a) { a.disableActorDrawing(); };
+std::function<void(levelcheck::Actor&)> seenThrough(double alpha) {
+  return [alpha](levelcheck::Actor& a) { a.alpha = alpha; };
+}
+
+// The layer the placed actor of the type at (x, y) is drawn on, as `made` leaves it
+// (its alpha, its visible flag) as the game stands.
+EditedContent::Standing layerOf(std::int32_t type, double x, double y,
+                                std::function<void(zorbyne::models::scene::Layer&)> made) {
+  return [=](gamekit::Game& game) { made(*placed(game, type, x, y)->layer); };
+}
+
+// A background layer added in front of the layer of the placed actor of the type at
+// (x, y), as a script adds one, and behind every other: a picture the size of the
+// scene in one colour, of the alpha given (0xFF: opaque).
+EditedContent::Standing backgroundOver(std::int32_t type, double x, double y, std::uint32_t alpha) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* hazard = placed(game, type, x, y);
+    const auto& scene = game.scene();
+    auto picture = std::make_shared<platform::bitmap::BitmapData>(scene.scene->sceneWidth, scene.scene->sceneHeight,
+                                                                  true, (alpha << 24) | 0x203040u);
+    zorbyne::behavior::ScriptImages::addBackgroundFromImage(picture, false, "Over", hazard->layer->order + 1);
+  };
+}
+
+// A block of the type, drawn but with nothing to touch with, over the placed actor of
+// the type at (x, y) at each game step, on the front layer (`front`) or at the back of
+// the actor's own layer: what a player sees there is the block.
+EditedContent::Standing blockOver(std::int32_t type, double x, double y, std::int32_t blockType, bool front) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* hazard = placed(game, type, x, y);
+    levelcheck::Actor& block =
+        scripts::create(scripts::ActorTypeId::of(blockType), x, y, front ? scripts::FRONT_LAYER : 2);
+    scripts::stripBody(block);
+    if (!front) {
+      game.engine().moveActorToLayer(&block, hazard->layer);
+      block.moveToBottom();
+    }
+    everyStep(game, [hazard, &block] {
+      block.setX(hazard->getX(false));
+      block.setY(hazard->getY(false));
+    });
+  };
+}
+
+// The placed actor of the type at (x, y), once a move of its step takes it `way` (-1
+// left, 1 right) of where it stood before the move, is glided back the other way a pixel
+// each game step for as long as the move goes on: a glide back started right after the
+// move cancels it, and the piece stays where the move began.
+EditedContent::Standing glidedBack(std::int32_t type, double x, double y, double way) {
+  return [=](gamekit::Game& game) {
+    levelcheck::Actor* piece = placed(game, type, x, y);
+    auto was = std::make_shared<double>(piece->getX(false));
+    everyStep(game, [piece, way, was] {
+      const double now = piece->getX(false);
+      if ((now - *was) * way > 0) piece->setX(*was);
+      *was = piece->getX(false);
+    });
+  };
+}
+
 // The placed actors of the two types swap their types: each step that moved one of
 // them moves the other's piece instead, as many of each kind as before.
 EditedContent::Edit swapped(std::int32_t scene, std::int32_t a, std::int32_t b) {
@@ -288,6 +376,11 @@ levelcheck::EditedExceptions::Edit exceptionEdited(std::string piece, std::funct
       }
     if (!found) ADD_FAILURE() << "the exceptions hold no line of " << piece << " to change";
   };
+}
+
+// An exception added, as the file would hold it.
+levelcheck::EditedExceptions::Edit exceptionAdded(std::string line) {
+  return [=](std::vector<std::string>& lines) { lines.push_back(line); };
 }
 
 // The exception of the piece given another why.
@@ -456,6 +549,64 @@ const Fault kFaults[] = {
      "level 220: show:trigger_2 does less than in the shipped content:\n  no longer moves 645 (at (200, 100) as the "
      "level stands)",
      nullptr, nullptr, nullptr, true},
+    // Hazards a player cannot see, which kill as before: 43's spike made transparent as its
+    // step moves it, 55's with its drawing switched off then, 42's at 2 % opacity, 66's
+    // rising spike behind an opaque background layer a script adds in front of the layer
+    // it rises on, 88's rising spike under an opaque block drawn in front of it, and 89's
+    // rising pair on a layer that is not visible.
+    {"43's spike transparent as it moves", 43, [] { return noEdit; },
+     "level 43: show:trigger_1 does less than in the shipped content:\n  609 (at (352, 176) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, drawnOnceMoved(609, 352, 176, transparent), nullptr, true},
+    {"55's spike undrawn as it moves", 55, [] { return noEdit; },
+     "level 55: show:trigger_2 does less than in the shipped content:\n  609 (at (224, 148) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, drawnOnceMoved(609, 224, 148, undrawn), nullptr, true},
+    {"42's spike at 2 % opacity", 42, [] { return noEdit; },
+     "level 42: show:trigger_2 does less than in the shipped content:\n  609 (at (200, 156) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, drawnOnceMoved(609, 200, 156, seenThrough(0.02), true), nullptr, true},
+    {"66's rising spike behind an opaque background", 66, [] { return noEdit; },
+     "level 66: show:trigger_2 does less than in the shipped content:\n  609 (at (256, 192) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, backgroundOver(609, 256, 192, 0xFF), nullptr, true},
+    {"88's rising spike under an opaque block", 88, [] { return noEdit; },
+     "level 88: show:trigger_1 does less than in the shipped content:\n  609 (at (224, 176) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, blockOver(609, 224, 176, 647, true), nullptr, true},
+    {"89's rising spikes on a layer not drawn", 89, [] { return noEdit; },
+     "level 89: show:trigger_1 does less than in the shipped content:\n  609 (at (200, 176) as the level stands) no "
+     "longer kills a hero while some of it shows",
+     nullptr, layerOf(609, 200, 176, [](zorbyne::models::scene::Layer& l) { l.visible = false; }), nullptr, true},
+    // An exception that excuses a trap a player meets: 151's spike that drops into the
+    // carrier's row, said to sink away as it was (153's spikes, met the same way on routes
+    // of single moves with waits, are the same case); and a figure that is not the nearest
+    // the search reaches, 80's spike said no nearer than the 31.4 px it was said to be.
+    {"151's dropping spike excepted again", 151, [] { return noEdit; },
+     "level 151: show:trigger_2's 609 at (176, 144) is met in play", nullptr, nullptr, "take it off the exceptions",
+     false,
+     exceptionAdded("151 show:trigger_2 609 176 144 : Spikes 609, in its run 2 of 2, sinks 16 px into the ground, "
+                    "away from the heroes")},
+    {"80's spike given its old figure", 80, [] { return noEdit; },
+     "level 80: show:trigger_2's 609 at (416, 160): on the stored routes the heroes came within 28.7 px", nullptr,
+     nullptr, "which is not what its exception says", false,
+     exceptionEdited("80 show:trigger_2 609 416 160",
+                     [](std::string& why) {
+                       why =
+                           "Spikes 609 is out of the heroes' reach: on the routes searched, the heroes came within "
+                           "31.4 px of it (in step 614, the hero at (395.9, 121.2), it at (418, 168))";
+                     })},
+    // A hazard that kills only before any of it shows: 222's rising spike sunk 8 px
+    // deeper, so that it meets the hero while all of it is behind the ground; the failure
+    // says what the designer can do.
+    {"222's rising spike killing before it shows", 222, [] { return move(222, 609, 300, 192, 0, 8); },
+     "level 222: no stored route proves show:trigger_3; the step's pieces:\n  609 \"Spikes\" (Enemies) at (300, 200)",
+     nullptr, nullptr, "let it show before it can kill, or find a route on which it kills where it shows"},
+    // A move that a second move cancels: 26's floor rises, then its slide aside to open the
+    // pit is glided back as it goes, so that the pit stays shut; the rise still pushes.
+    {"26's slide glided back as it goes", 26, [] { return noEdit; },
+     "level 26: no stored route proves show:trigger_1; the step's pieces:\n  600 \"Fake Floor\" at (224, 144)", nullptr,
+     glidedBack(600, 224, 152, -1), "its move of 32 px left"},
 };
 
 // Changes a player does not notice pass: a level's actors placed in the other order, one
@@ -467,6 +618,7 @@ struct Harmless {
   std::function<EditedContent::Edit()> edit;
   EditedContent::Standing standing = nullptr;
   levelcheck::EditedExceptions::Edit exceptions = nullptr;
+  TaskEditor tasks = nullptr;
 };
 
 const Harmless kHarmless[] = {
@@ -474,6 +626,14 @@ const Harmless kHarmless[] = {
     {"115's spike in the bullets' group", 115, [] { return noEdit; }, inGroup(609, 224, 160, 12)},
     {"220's exception reworded", 220, [] { return noEdit; }, nullptr,
      exceptionWords("220 show:trigger_3 647 300 100", "As it stands, ")},
+    // What a player still sees: 43's spike at half opacity as it moves, a background layer
+    // at 30 % opacity in front of 66's rising spike, the block drawn behind 88's spike.
+    {"43's spike at half opacity as it moves", 43, [] { return noEdit; },
+     drawnOnceMoved(609, 352, 176, seenThrough(0.5))},
+    {"66's rising spike behind a faint background", 66, [] { return noEdit; }, backgroundOver(609, 256, 192, 0x4C)},
+    {"88's rising spike before a block", 88, [] { return noEdit; }, blockOver(609, 224, 176, 647, false)},
+    // A wave a player would not tell from the shipped one: 57's rising spikes 3 % later.
+    {"57's wave 3 % later", 57, [] { return noEdit; }, nullptr, nullptr, putOff("trigger_1", 1.03)},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
@@ -525,6 +685,7 @@ class HarmlessChanges : public ::testing::TestWithParam<Harmless> {};
 TEST_P(HarmlessChanges, PassTheLevel) {
   const Harmless& h = GetParam();
   const EditedContent edited(h.edit(), h.standing);
+  const EditedTasks tasks(h.tasks);
   const levelcheck::EditedExceptions exceptions(h.exceptions ? h.exceptions : keepLines);
   EXPECT_THAT(checkLevel(h.scene), ::testing::IsEmpty()) << h.what;
 }

@@ -222,8 +222,9 @@ void expectExceptedPiecesUnmet(std::int32_t scene, const LevelProof& proof, Fail
   }
 }
 
-// Every piece a step sets moving moves in play, but those the exceptions say never do:
-// the steps no sender starts too, which their pieces do not prove.
+// Every piece a step sets moving moves in play, and each move the step sets it on to its
+// length, but those the exceptions name: the steps no sender starts too, which their
+// pieces do not prove.
 void expectPiecesMove(std::int32_t scene, const LevelProof& proof, Failures& fail) {
   for (const auto& [goal, step] : proof.steps()) {
     if (goal.rfind("run:", 0) != 0) continue;
@@ -231,6 +232,8 @@ void expectPiecesMove(std::int32_t scene, const LevelProof& proof, Failures& fai
       if (p.neverMoves() && !exceptionFor(scene, goal, p))
         fail.add() << "level " << scene << ": " << goal << " sets " << p.describe() << " moving, but it " << NEVER_MOVES
                    << " in play";
+      else if (p.cutShort() && !exceptionFor(scene, goal, p))
+        fail.add() << "level " << scene << ": " << goal << "'s " << p.describe() << ": " << p.verdict({});
   }
 }
 
@@ -245,7 +248,7 @@ void expectAsShipped(std::int32_t scene, const LevelProof& proof, const std::map
       if (!proof.proven(goal) && !exceptionFor(scene, goal))
         fail.lost() << "level " << scene << ": the hazard " << goal.substr(goal.find(':') + 1)
                     << " of the shipped content no longer shows where a hero may meet it (some of its picture on the "
-                       "view in front of the tiles, of the Enemies group, with fixtures that meet the heroes')";
+                       "view, seen by a player, of the Enemies group, with fixtures that meet the heroes')";
       continue;
     }
     if (!isStepGoal(goal)) continue;

@@ -6,7 +6,7 @@
 // step sets them going, a hazard the step moves where a hero dies touching it while
 // some of it shows or it just misses one, a solid piece the step moves where it meets a
 // hero's body (the hero falls into the place it left, is pushed or stopped by it); any
-// other on the view in front of the tiles or where a hero is; a piece a step sets moving
+// other where a player sees it or where a hero is; a piece a step sets moving
 // moves in play; each step that no sender starts (the script's start, its timed,
 // repeating, per-frame and key work) changes something; a hero that touches an Enemies
 // actor and lives fails the level; and the door is reached. The goals are read from the

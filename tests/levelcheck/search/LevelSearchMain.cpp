@@ -100,9 +100,25 @@ std::vector<Route> candidatesOf(std::vector<Route> found, const std::vector<Rout
   return kept;
 }
 
+// The route with a wait of `steps` put in after its first `at` steps.
+Route waitingAt(const Route& route, std::int32_t at, std::int32_t steps) {
+  Route out = routePrefix(route, at);
+  out.push_back(Hold{{0, 0}, steps});
+  std::int32_t skip = at;
+  for (const Hold& h : route) {
+    const std::int32_t left = h.steps - std::min(skip, h.steps);
+    skip -= h.steps - left;
+    if (left > 0) out.push_back(Hold{h.keys, left});
+  }
+  return out;
+}
+
 // For each message a route touched: the route up to the touch, then a long wait, so
-// that the step plays out before the door or a later step ends the run.
-void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RouteProver& prover) {
+// that the step plays out before the door or a later step ends the run; and, as a
+// player waits before a sender to let what goes on end, the route with a wait just
+// before the touch, so that a step's moves are not cut short by an earlier step's.
+void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RouteProver& prover, bool waitBefore) {
+  constexpr std::int32_t BEFORE = 4, PAUSE = 300;
   std::set<std::pair<std::string, std::int32_t>> offered;
   for (const Route& route : kept) {
     Seen seen;
@@ -116,6 +132,7 @@ void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RoutePr
       Route waiting = routePrefix(route, step);
       waiting.push_back(Hold{{0, 0}, LONG_WAIT});
       prover.offer(waiting);
+      if (waitBefore && step > BEFORE) prover.offer(waitingAt(route, step - BEFORE, PAUSE));
     }
   }
 }
@@ -170,11 +187,23 @@ void tellExcepted(const RouteProver& prover, const std::vector<Exception>& aimed
   }
 }
 
-// What a search for the goal's piece looks for.
+// What a search for the goal's piece looks for, and where its runs not met yet (or, all
+// met, all its runs) took it.
 PieceTarget targetOf(const std::string& goal, const Piece& p) {
-  return {
-      goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box, p.created(),
-      p.threat() && !p.enemy()};
+  PieceTarget t{goal.substr(goal.find(':') + 1),
+                goal.rfind("show:", 0) == 0,
+                p.enemy(),
+                p.type,
+                p.ordinal,
+                p.box,
+                p.created(),
+                p.threat() && !p.enemy(),
+                {}};
+  for (const Phase& run : p.phases)
+    if (!(p.enemy() ? run.killed : run.met())) t.path.push_back({run.to, run.start - p.step});
+  if (t.path.empty())
+    for (const Phase& run : p.phases) t.path.push_back({run.to, run.start - p.step});
+  return t;
 }
 
 // Whether the piece of the goal's step is still to meet.
@@ -330,7 +359,7 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   const std::vector<Route> kept = candidatesOf(std::move(found), given);
   RouteProver prover(scene, r.twoHeroes, args.notePieces, options.gameSeed);
   for (const Route& route : kept) prover.offer(route);
-  letStepsPlayOut(scene, kept, prover);
+  letStepsPlayOut(scene, kept, prover, false);
   keepNearest(prover, meetPieces(scene, r, kept, options, prover), {});
 
   std::ofstream file(out);
@@ -366,6 +395,13 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   RouteProver prover(scene, twoHeroes, args.notePieces, seed);
   for (const Witness& w : stored) prover.offer(w.route);
   const std::size_t before = prover.kept().size();
+  // The steps left unmet first get the stored routes' waits, which meet many moves cut
+  // short by another step's.
+  if (!prover.unmet().empty()) {
+    std::vector<Route> routes;
+    for (const Witness& w : stored) routes.push_back(w.route);
+    letStepsPlayOut(scene, routes, prover, true);
+  }
   SearchOptions options = args.search;
   options.log = [](const std::string& line) { std::cerr << line << std::endl; };
   for (const Witness& w : readRoutes(hintsFile()))

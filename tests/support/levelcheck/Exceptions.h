@@ -5,7 +5,8 @@
 // baseline, so its pieces keep their type and group. What a piece's why says of play
 // is held to what play shows of that piece: it names the verdict NEVER_MOVES where the
 // piece never moves, and only there, and a figure of how near the heroes came to it
-// (nearestText) is the one the stored routes give for it where it is not met.
+// (nearestText) is the one the stored routes give for it where it is not met, the route
+// search aimed at it having tried a player's moves (LevelSearch.h).
 //
 //   # a comment
 //   14 touch:trigger_1 : why           a goal

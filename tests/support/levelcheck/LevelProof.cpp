@@ -107,6 +107,7 @@ bool StepOverRoutes::add(const StepRecord& record) {
     q.shown = q.shown || p.shown;
     q.touched = q.touched || p.touched;
     q.killed = q.killed || p.killed;
+    q.killedUnseen = q.killedUnseen || p.killedUnseen;
     q.near = q.near || p.near;
     q.nearAs.insert(p.nearAs.begin(), p.nearAs.end());
     q.metAs.insert(p.metAs.begin(), p.metAs.end());
@@ -129,6 +130,16 @@ bool StepOverRoutes::add(const StepRecord& record) {
       run.opened = run.opened || other.opened;
       run.pushed = run.pushed || other.pushed;
       run.nearest.take(other.nearest);
+    }
+    // The k-th move of a piece on one route is its k-th on another: done on one, done.
+    for (std::size_t i = 0; i < p.moves.size(); ++i) {
+      if (i == q.moves.size()) {
+        q.moves.push_back(p.moves[i]);
+        news = true;
+      } else if (!q.moves[i].done() && (p.moves[i].done() || p.moves[i].reach > q.moves[i].reach)) {
+        news = news || p.moves[i].done();
+        q.moves[i] = p.moves[i];
+      }
     }
     if (p.enemy()) q.group = p.group;
     news = news || q.effects != was.effects || q.shown != was.shown || q.touched != was.touched ||
@@ -166,8 +177,8 @@ Body bodyOf(const Piece& p, std::size_t run) {
   const Phase& r = p.phases[run];
   return {run, r.start, std::lround(r.to.x - r.from.x), std::lround(r.to.y - r.from.y)};
 }
-// One that never moves is no body's part.
-bool movesAsBody(const Piece& p) { return p.threat() && !p.enemy() && !p.neverMoves(); }
+// One that never moves, or whose move play cut short, is no body's part.
+bool movesAsBody(const Piece& p) { return p.threat() && !p.enemy() && p.movesAsSet(); }
 
 // Whether each run of the piece is met by it or by a piece it moves with.
 bool metAsBody(const Piece& p, const std::set<Body>& met) {

@@ -9,6 +9,7 @@
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/StepWatch.h"
 #include "runtime/Convert.h"
+#include "runtime/Object.h"
 #include "scripts/heroes/JumpAndRunMovement.h"
 #include "scripts/objects/TriggerZones.h"
 #include "scripts/support/Ids.h"
@@ -105,7 +106,7 @@ Route routePrefix(const Route& route, std::int32_t steps) {
 double gap(const Box& a, const Box& b) {
   const double dx = std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
   const double dy = std::max({0.0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
-  return std::hypot(dx, dy);
+  return dx == 0 ? dy : dy == 0 ? dx : std::hypot(dx, dy);
 }
 
 Box boxOf(const Actor& a) {
@@ -115,6 +116,15 @@ Box boxOf(const Actor& a) {
 }
 
 bool isHero(const Actor& a) { return a.getGroupID() == scripts::PLAYERS; }
+
+HitFlag hitFlagOf(const runtime::Object& script) {
+  static std::unordered_map<const runtime::ClassInfo*, const runtime::FieldInfo*> known;
+  const runtime::ClassInfo& c = script.getClass();
+  auto [it, fresh] = known.try_emplace(&c, nullptr);
+  if (fresh) it->second = c.findField("_GotHit");
+  if (!it->second) return {};
+  return {true, runtime::toBool(it->second->get(const_cast<runtime::Object&>(script)))};
+}
 
 scripts::TriggerZone* zoneOf(const Actor& a) {
   if (!a.behaviors || !a.behaviors->behaviors) return nullptr;
@@ -178,9 +188,7 @@ bool LevelRun::heroesHit() {
   const auto hit = [](const zorbyne::behavior::BehaviorManager* m) {
     if (!m || !m->behaviors) return false;
     for (const auto& b : *m->behaviors)
-      if (b && b->script && b->script->getClass().findField("_GotHit") &&
-          runtime::toBool(b->script->getFieldByName("_GotHit")))
-        return true;
+      if (b && b->script && hitFlagOf(*b->script).on) return true;
     return false;
   };
   if (hit(game_->engine().behaviors.get())) return true;
@@ -205,15 +213,31 @@ bool LevelRun::flies(std::int32_t slot) const {
   return slot >= 0 && slot < heroSlots() && slotTypes_[static_cast<std::size_t>(slot)] == scripts::FLYER;
 }
 
+bool LevelRun::carried(std::int32_t slot) {
+  if (slot < 0 || slot >= heroSlots()) return false;
+  for (Actor* h : heroes())
+    if (h->typeID == slotTypes_[static_cast<std::size_t>(slot)])
+      return h->ignoreGravity && !h->isBehaviorEnabled(scripts::MOVEMENT);
+  return false;
+}
+
 LevelRun::Names LevelRun::namesOf(Actor& hero) const {
   if (auto* m = movementOf(hero)) return {m->_LeftControl, m->_RightControl, m->_JumpControl};
   if (hero.typeID == scripts::FIRST_TWO_PLAYER_HERO) return {scripts::P0_LEFT, scripts::P0_RIGHT, scripts::P0_JUMP};
   return {scripts::P1_LEFT, scripts::P1_RIGHT, scripts::P1_JUMP};
 }
 
+const std::vector<Actor*>& LevelRun::live() {
+  if (liveStep_ != steps_) {
+    live_ = liveActors(*game_);
+    liveStep_ = steps_;
+  }
+  return live_;
+}
+
 std::vector<Actor*> LevelRun::heroes() {
   std::vector<Actor*> out;
-  for (Actor* a : liveActors(*game_))
+  for (Actor* a : live())
     if (isHero(*a)) out.push_back(a);
   return out;
 }
@@ -283,7 +307,7 @@ void LevelRun::observe() {
   };
   const auto touch = [&](const std::string& message) { seen_.touched.try_emplace(message, steps_); };
   std::map<const scripts::TriggerZone*, ZoneState> now;
-  for (Actor* a : liveActors(*game_)) {
+  for (Actor* a : live()) {
     // Each actor is given its ordinal and looked at for a sender once.
     Known& k = known_[a];
     if (k.id != a->ID || k.createTime != a->createTime) {

@@ -29,6 +29,9 @@
 namespace scripts {
 class TriggerZone;
 }
+namespace runtime {
+class Object;
+}
 
 namespace levelcheck {
 
@@ -93,6 +96,12 @@ Box boxOf(const Actor& a);
 
 // The actors of the players' group: the heroes.
 bool isHero(const Actor& a);
+// Whether a behaviour's script has a hit flag ("_GotHit"), and whether it is on: the
+// field looked up once per class, as it is asked after every game step.
+struct HitFlag {
+  bool has = false, on = false;
+};
+HitFlag hitFlagOf(const runtime::Object& script);
 // The sender script of an actor, or null.
 scripts::TriggerZone* zoneOf(const Actor& a);
 // Every live actor of the scene, in type order then list order.
@@ -161,9 +170,15 @@ class LevelRun {
   // Whether the slot's hero flies: it flaps once at each press of jump, however long
   // jump is held, so it climbs by taps.
   bool flies(std::int32_t slot) const;
+  // Whether the slot's hero is carried (the carrier levels): it ignores gravity and its
+  // movement is off, so that each press moves what carries it a tile, and a press of
+  // jump a tile up, for good.
+  bool carried(std::int32_t slot);
   gamekit::Game& game() { return *game_; }
   // The live heroes, the one of each control slot first.
   std::vector<Actor*> heroes();
+  // Every live actor (liveActors), looked up once a game step.
+  const std::vector<Actor*>& live();
   // Each actor's ordinal in its type, kept up in every step for every live actor.
   std::int32_t ordinal(const Actor& a) { return ordinals_.of(a); }
   // What the level's steps changed so far (null when they are not watched).
@@ -206,6 +221,8 @@ class LevelRun {
   };
   std::unordered_map<const Actor*, Known> known_;
   std::optional<bool> drew_;
+  std::vector<Actor*> live_;
+  std::int32_t liveStep_ = -1;
 };
 
 }  // namespace levelcheck

@@ -63,11 +63,13 @@ class Search {
   void notePieces(LevelRun& run, const Route& route);
   void judgeCandidates();
   bool meets(LevelRun& run, const PieceTarget& t, Actor& a);
-  const Actor* nearestPiece(LevelRun& run, const Box& from, double* distance = nullptr);
+  const Actor* nearestPiece(LevelRun& run, const Box& from, double* distance = nullptr,
+                            const PieceTarget** target = nullptr);
   double toPieces(LevelRun& run);
   Place& pick();
   static double distanceTo(const Place& p, const Box& box);
   std::vector<Hold> randomHolds(std::uint8_t& move0, std::uint8_t& move1);
+  std::vector<Hold> singleMoves(std::uint8_t& move0, std::uint8_t& move1);
   std::vector<Hold> chaseHolds(LevelRun& run, std::uint8_t& move0, std::uint8_t& move1);
   void explore(Place& from);
   void exploreFrom(Route route);
@@ -91,6 +93,10 @@ class Search {
   std::vector<Box> heroesBefore_;
   // Routes that seem to meet a piece's goal, to be judged once their run is over.
   std::vector<std::pair<std::string, Route>> candidates_;
+  // Whether the run's chase goes for the place of its piece's path `waitAt_` and waits
+  // there, rather than for the piece.
+  bool waitFor_ = false;
+  std::size_t waitAt_ = 0;
   void startRun() {
     judged_ = false;
     before_.clear();
@@ -117,7 +123,7 @@ bool Search::meets(LevelRun& run, const PieceTarget& t, Actor& a) {
 }
 
 // The actor nearest the box that would meet a goal not met yet, and how far it is.
-const Actor* Search::nearestPiece(LevelRun& run, const Box& from, double* distance) {
+const Actor* Search::nearestPiece(LevelRun& run, const Box& from, double* distance, const PieceTarget** target) {
   const Actor* nearest = nullptr;
   double best = HUGE_VAL;
   Place p;
@@ -131,6 +137,7 @@ const Actor* Search::nearestPiece(LevelRun& run, const Box& from, double* distan
       if (d < best) {
         best = d;
         nearest = a;
+        if (target) *target = &t;
       }
     }
   }
@@ -139,11 +146,28 @@ const Actor* Search::nearestPiece(LevelRun& run, const Box& from, double* distan
 }
 
 // The heroes' distance to the nearest actor that would meet a goal not met yet.
+// A piece whose runs not met yet are known is as near as the nearest place those runs
+// take it to that the heroes are in time for (the run not begun yet); a place too late
+// for them all is far from it.
 double Search::toPieces(LevelRun& run) {
+  constexpr double TOO_LATE = 200;
   double nearest = HUGE_VAL;
   for (Actor* h : run.heroes()) {
+    const Box b = boxOf(*h);
     double d = HUGE_VAL;
-    nearestPiece(run, boxOf(*h), &d);
+    const PieceTarget* piece = nullptr;
+    nearestPiece(run, b, &d, &piece);
+    if (piece && !piece->path.empty()) {
+      const auto touched = run.seen().touched.find(piece->message);
+      const std::int32_t began = touched == run.seen().touched.end() ? 0 : touched->second;
+      Place at;
+      at.x = b.x + b.w / 2;
+      at.y = b.y + b.h / 2;
+      double toStop = d + TOO_LATE;
+      for (const PieceTarget::Stop& stop : piece->path)
+        if (stop.after < 0 || run.steps() <= began + stop.after) toStop = std::min(toStop, distanceTo(at, stop.at));
+      d = toStop;
+    }
     nearest = std::min(nearest, d);
   }
   return nearest;
@@ -332,10 +356,12 @@ Place& Search::pick() {
 // platform to carry the hero, a door to come, a trap to pass).
 std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) {
   std::uniform_real_distribution<double> u(0, 1);
-  if (u(random_) < 0.08) {
+  const double kind = u(random_);
+  if (kind < 0.08) {
     move0 = move1 = 0;
     return {Hold{{0, 0}, std::uniform_int_distribution<std::int32_t>(50, 300)(random_)}};
   }
+  if (kind < 0.33) return singleMoves(move0, move1);
   const auto direction = [&](std::uint8_t& last) {
     if (u(random_) < 0.5) return last;
     const double d = u(random_);
@@ -372,30 +398,71 @@ std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) 
   return out;
 }
 
+// A player's moves: a few short presses of a direction (mostly the last one again, now
+// and then a jump), each followed by a wait to see what comes; on a carrier level each
+// press moves the hero a tile.
+std::vector<Hold> Search::singleMoves(std::uint8_t& move0, std::uint8_t& move1) {
+  std::uniform_real_distribution<double> u(0, 1);
+  static constexpr std::int32_t kMoves[] = {1, 2, 3, 4, 6, 8};
+  static constexpr std::int32_t kPresses[] = {1, 2, 4, 8, 15};
+  static constexpr std::int32_t kWaits[] = {10, 25, 40, 60, 100, 160, 250};
+  const auto pick = [&](const auto& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random_)];
+  };
+  const auto direction = [&](std::uint8_t& last) -> std::uint8_t {
+    if (last && u(random_) < 0.6) return last;
+    last = u(random_) < 0.5 ? LEFT : RIGHT;
+    return last;
+  };
+  std::vector<Hold> out;
+  for (std::int32_t n = pick(kMoves); n > 0; --n) {
+    Keys keys{0, 0};
+    for (std::int32_t slot = 0; slot < slots_; ++slot) {
+      std::uint8_t& last = slot == 0 ? move0 : move1;
+      const bool jump = u(random_) < 0.1;
+      keys[static_cast<std::size_t>(slot)] = jump ? static_cast<std::uint8_t>(JUMP) : direction(last);
+    }
+    const std::int32_t press = pick(kPresses);
+    for (std::int32_t i = 0; i < press; ++i) append(out, keys);
+    for (std::int32_t i = pick(kWaits); i > 0; --i) append(out, Keys{0, 0});
+  }
+  return out;
+}
+
 // A short stretch that takes each hero towards the nearest actor that would meet a
-// piece's goal, jumping at one above it (and now and then at none), a flyer by a tap:
-// a hazard is met by walking or flying into it, often while it moves.
+// piece's goal, or, in the runs that wait for it (`waitFor_`), towards a place its runs
+// take it to, jumping at one above it (and now and then at none), a flyer by a tap: a
+// hazard is met by walking or flying into it, often while it moves. There, a player
+// waits for what comes.
 std::vector<Hold> Search::chaseHolds(LevelRun& run, std::uint8_t& move0, std::uint8_t& move1) {
   std::uniform_real_distribution<double> u(0, 1);
   const std::vector<Actor*> heroes = run.heroes();
   Keys keys{0, 0};
   std::array<bool, 2> tap{false, false};
-  bool chased = false;
+  bool chased = false, there = true;
   for (std::size_t slot = 0; slot < heroes.size() && slot < static_cast<std::size_t>(slots_); ++slot) {
     const Box h = boxOf(*heroes[slot]);
-    const Actor* target = nearestPiece(run, h);
+    const PieceTarget* piece = nullptr;
+    const Actor* target = nearestPiece(run, h, nullptr, &piece);
     if (!target) continue;
     chased = true;
-    const Box t = boxOf(*target);
+    const Box t = waitFor_ && !piece->path.empty() ? piece->path[waitAt_ % piece->path.size()].at : boxOf(*target);
     const double dx = (t.x + t.w / 2) - (h.x + h.w / 2);
+    there = there && std::abs(dx) <= h.w / 2 && h.meets(t, h.h);
     std::uint8_t k = dx > 2 ? RIGHT : dx < -2 ? LEFT : 0;
-    if ((t.y + t.h < h.y + 2 && u(random_) < 0.7) || u(random_) < 0.15) {
+    // A carried hero's jump is a tile up for good: only for a piece above.
+    if ((t.y + t.h < h.y + 2 && u(random_) < 0.7) ||
+        (!run.carried(static_cast<std::int32_t>(slot)) && u(random_) < 0.15)) {
       if (flies_[slot]) tap[slot] = true;
       else k |= JUMP;
     }
     keys[slot] = k;
   }
   if (!chased) return randomHolds(move0, move1);
+  if (there && waitFor_ && u(random_) < 0.7) {
+    move0 = move1 = 0;
+    return {Hold{{0, 0}, std::uniform_int_distribution<std::int32_t>(20, 250)(random_)}};
+  }
   move0 = keys[0] & (LEFT | RIGHT);
   move1 = keys[1] & (LEFT | RIGHT);
   // A flyer's tap: two steps down, the rest let go.
@@ -425,6 +492,9 @@ void Search::exploreFrom(Route route) {
   // With pieces to meet, half the runs go for the nearest one, mostly.
   std::uniform_real_distribution<double> u(0, 1);
   const bool chase = !options_.pieces.empty() && u(random_) < 0.5;
+  // Half the chases go for where the pieces go, and wait there.
+  waitFor_ = chase && u(random_) < 0.5;
+  waitAt_ = std::uniform_int_distribution<std::size_t>(0, 63)(random_);
   while (!run.over() && run.steps() - start < options_.explore && run.steps() < options_.horizon && !done() &&
          candidates_.empty()) {
     const std::vector<Hold> holds =

@@ -4,7 +4,10 @@
 // less tried and, for half the picks, the nearer a goal not met yet, the likelier),
 // replays its route and goes on from there with random holds of run left, run right and
 // jump of random lengths (for a hero that flies, runs of taps of jump: it flaps once a
-// press), and now and then a long wait. Seeded, so the same seed finds the same routes.
+// press), now and then a long wait, and, as a player tries a level, runs of single
+// moves (a short press, then a wait to see what comes: on the carrier levels each press
+// is a move of a tile). Aimed at pieces, it also goes for them, or for where they go,
+// and waits there for them. Seeded, so the same seed finds the same routes.
 #pragma once
 
 #include <cmath>
@@ -37,6 +40,14 @@ struct PieceTarget {
   // A solid piece judged by its threat: it seems met only where it pushes a hero or
   // stands in its way away from where it stood, or a hero comes into that place.
   bool solidThreat = false;
+  // Where its runs not met yet took it on the routes so far (where they ended), and how
+  // many game steps after its step began they did (-1: not known): the places a player
+  // goes to in time, and waits at, for the piece to come.
+  struct Stop {
+    Box at;
+    std::int32_t after = -1;
+  };
+  std::vector<Stop> path;
 };
 std::string pieceGoal(const PieceTarget& target);
 

@@ -42,10 +42,10 @@ constexpr const char* HEAD = "_customEvent_";
 // (each one a goal of its own), the HUD and the menus.
 constexpr std::int32_t kNoPieceGroups[] = {scripts::PLAYERS, 2, 5, 7, 9, 10};
 
-// A piece counts as seen with a patch of 16 square pixels showing.
+// A piece counts as seen with a patch of 16 square pixels showing (Sight.h), and some of
+// a hazard's picture shows with one.
 constexpr double SEEN_AREA = 16;
-// A pixel of a picture that one can see: its alpha at least this.
-constexpr std::uint32_t SEEN_ALPHA = 32;
+constexpr double SHOWING_AREA = 1;
 // Steps a hero may touch an Enemies actor before its death is told.
 constexpr std::int32_t DEATH_DELAY = 3;
 
@@ -92,52 +92,6 @@ std::vector<Actor*> heroesOf(const std::vector<Actor*>& live) {
 
 std::vector<Actor*> heroesNow() { return heroesOf(liveNow()); }
 
-// The area of the box inside the view (`inView`) and of that the part a player sees:
-// for an actor drawn behind a tile layer, outside that layer's tiles.
-double seenArea(const Actor& a, const Box& box, double* inView = nullptr) {
-  if (inView) *inView = 0;
-  Engine* e = Engine::engine;
-  if (!e || !e->content) return 0;
-  const double vx = Script::getScreenX(), vy = Script::getScreenY();
-  const double x0 = std::max(box.x, vx), y0 = std::max(box.y, vy);
-  const double x1 = std::min(box.x + box.w, vx + Script::getScreenWidth());
-  const double y1 = std::min(box.y + box.h, vy + Script::getScreenHeight());
-  if (x1 <= x0 || y1 <= y0) return 0;
-  double area = (x1 - x0) * (y1 - y0);
-  if (inView) *inView = area;
-  const std::int32_t order = a.layer ? a.layer->order : 0;
-  zorbyne::SceneContent& content = *e->content;
-  for (zorbyne::models::scene::Layer* l : content.interactiveLayers) {
-    if (!l || !l->tiles || l->order <= order || !l->visible) continue;
-    const auto& t = *l->tiles;
-    const double tw = content.scene->tileWidth, th = content.scene->tileHeight;
-    if (tw <= 0 || th <= 0) continue;
-    for (auto row = static_cast<std::int32_t>(std::floor(y0 / th)); row * th < y1; ++row)
-      for (auto col = static_cast<std::int32_t>(std::floor(x0 / tw)); col * tw < x1; ++col) {
-        if (!t.inside(row, col) || !t.getTileAt(row, col)) continue;
-        const double cx0 = std::max(x0, col * tw), cx1 = std::min(x1, (col + 1) * tw);
-        const double cy0 = std::max(y0, row * th), cy1 = std::min(y1, (row + 1) * th);
-        area -= (cx1 - cx0) * (cy1 - cy0);
-      }
-  }
-  return area;
-}
-
-bool onView(const Actor& a, const Box& box, bool isDrawn) { return isDrawn && seenArea(a, box) >= SEEN_AREA; }
-
-}  // namespace
-
-// Drawn and on the view, not a pixel of its picture shows past the tiles drawn in front
-// of it.
-bool hiddenBehindTiles(const Actor& a) {
-  if (!drawn(a)) return false;
-  double inView = 0;
-  const double seen = seenArea(a, drawnBox(a), &inView);
-  return inView > 0 && seen < 1;
-}
-
-namespace {
-
 const void* functionKey(const runtime::Dynamic& value) {
   return value.isFunction() ? static_cast<const void*>(value.getFunction().get()) : nullptr;
 }
@@ -157,6 +111,31 @@ const char* effectName(Effect e) {
 }
 
 bool Piece::enemy() const { return group == scripts::ENEMIES; }
+
+namespace {
+
+// The verdict on a hazard that killed only where nobody saw it, with what the level's
+// designer can do about it.
+constexpr const char* KILLED_UNSEEN =
+    "a hero died touching it, but only while none of its picture showed to a player (behind the tiles or what is "
+    "drawn over it, off the view, or not drawn): let it show before it can kill, or find a route on which it kills "
+    "where it shows (tools/level-routes.sh --aim at it)";
+
+}  // namespace
+
+bool Move::done() const { return reach >= length - MOVE_SLACK; }
+
+std::string Move::describe() const {
+  static constexpr const char* kWays[] = {"right", "left", "down", "up"};
+  std::ostringstream s;
+  s << "its move of " << std::round(length * 10) / 10 << " px " << kWays[way] << ", set in step " << start;
+  return s.str();
+}
+
+const Move* Piece::cutShort() const {
+  const auto it = std::find_if(moves.begin(), moves.end(), [](const Move& m) { return !m.done(); });
+  return it == moves.end() ? nullptr : &*it;
+}
 
 bool Piece::nearAsKiller(const std::set<Harm>& killers) const {
   return near && std::any_of(nearAs.begin(), nearAs.end(), [&](const Harm& h) { return killers.count(h) > 0; });
@@ -220,7 +199,7 @@ bool Piece::threat() const {
 }
 
 bool Piece::met(const std::set<Harm>& killers) const {
-  if (neverMoves()) return false;
+  if (!movesAsSet()) return false;
   if (!threat()) {
     if (!enemy()) return shown || touched;
     // A hazard the step does not set going: met as one like a hazard that killed a hero.
@@ -248,12 +227,19 @@ std::string Piece::describe() const {
 
 std::string Piece::verdict(const std::set<Harm>& killers) const {
   if (neverMoves()) return std::string("set moving, but it ") + NEVER_MOVES + " in play";
+  if (const Move* m = cutShort()) {
+    std::ostringstream s;
+    s << m->describe() << ", went only " << std::round(std::max(m->reach, 0.0) * 10) / 10
+      << " px that way in play: something undid it as it went";
+    return s.str();
+  }
   if (enemy() && !threat())
     return killed         ? "a hero died touching it"
            : met(killers) ? "met, and a hero died touching one like it"
+           : killedUnseen ? KILLED_UNSEEN
            : touched      ? "a hero touched it, and no hero died of it or of one like it"
            : shown        ? "on the view, but no hero died touching it or one like it"
-                          : "never on the view in front of the tiles nor where a hero was";
+                          : "never seen by a player nor where a hero was";
   if (enemy()) {
     if (met(killers))
       return killed                  ? "a hero died touching it"
@@ -264,18 +250,17 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
     if (!phases.empty() && !created() && (killed || near))
       return "it neither killed a hero nor came near one in " +
              runsText(runsNotThreatening(*this, killers), phases.size());
+    if (killedUnseen) return KILLED_UNSEEN;
     return touched ? "a hero touched it, and no hero died of it"
            : shown ? "on the view, but it never came near a hero"
-                   : "never on the view in front of the tiles nor where a hero was";
+                   : "never seen by a player nor where a hero was";
   }
   if (threat())
     return met(killers) ? "it met a hero"
            : created()  ? "no hero was pushed or stopped by it"
                         : "no hero fell into the place it left, nor was pushed or stopped by it, in " +
                              runsText(runsNotMeeting(*this), phases.size());
-  return shown     ? "on the view"
-         : touched ? "where a hero was"
-                   : "never on the view in front of the tiles nor where a hero was";
+  return shown ? "on the view" : touched ? "where a hero was" : "never seen by a player nor where a hero was";
 }
 
 // ---- what an actor is at a moment ----
@@ -298,7 +283,7 @@ struct StepWatch::State {
 // gravity. Kept from stretch to stretch, to reuse its room.
 struct StepWatch::Snapshot {
   std::vector<State> actors;
-  std::vector<bool> still;
+  std::vector<std::uint8_t> still;
   std::vector<Actor*> live;
   std::unordered_map<const Actor*, std::size_t> index;
   std::int32_t shakeTimer = 0;
@@ -307,13 +292,29 @@ struct StepWatch::Snapshot {
 
 namespace {
 
-std::int32_t shapeOf(const Actor& a) {
-  if (!a.body) return -1;
+// What the actor's body is made of (its type and its fixtures' kinds, as one number;
+// -1 for no body), and whether other bodies collide with it (it collides, with a fixture
+// that is no sensor), in one walk of its fixtures.
+void bodyOf(const Actor& a, std::int32_t& shape, bool& solid) {
+  solid = false;
+  if (!a.body) {
+    shape = -1;
+    return;
+  }
   std::int32_t sig = a.body->getType() * 1000;
   std::int32_t i = 1;
-  for (auto* f = a.body->getFixtureList(); f; f = f->getNext(), ++i)
+  for (auto* f = a.body->getFixtureList(); f; f = f->getNext(), ++i) {
     sig += i * (1 + f->getType() * 3 + (f->isSensor() ? 7 : 0));
-  return sig;
+    solid = solid || (a.collidable && !f->isSensor());
+  }
+  shape = sig;
+}
+
+std::int32_t shapeOf(const Actor& a) {
+  std::int32_t shape = 0;
+  bool solid = false;
+  bodyOf(a, shape, solid);
+  return shape;
 }
 
 }  // namespace
@@ -378,8 +379,9 @@ const Opaque& opaqueOf(const std::shared_ptr<platform::bitmap::BitmapData>& pict
 
 }  // namespace
 
-Box drawnBox(const Actor& a) {
-  const Box box = boxOf(a);
+namespace {
+
+Box drawnBoxIn(const Actor& a, const Box& box) {
   const std::shared_ptr<platform::bitmap::BitmapData> picture = const_cast<Actor&>(a).getCurrentImage();
   if (!picture || picture->width() <= 0 || picture->height() <= 0) return box;
   const Opaque& o = opaqueOf(picture);
@@ -389,6 +391,18 @@ Box drawnBox(const Actor& a) {
   const double x0 = a.realScaleX < 0 ? picture->width() - o.x1 : o.x0;
   const double y0 = a.realScaleY < 0 ? picture->height() - o.y1 : o.y0;
   return {box.x + x0 * sx, box.y + y0 * sy, (o.x1 - o.x0) * sx, (o.y1 - o.y0) * sy};
+}
+
+}  // namespace
+
+Box drawnBox(const Actor& a) { return drawnBoxIn(a, boxOf(a)); }
+
+bool hiddenBehindTiles(const Actor& a) {
+  if (!drawn(a)) return false;
+  Sight sight;
+  const Box box = boxOf(a);
+  return sight.shownArea(a, box, 1, SHOWING_AREA, Sight::Over::NOTHING) > 0 &&
+         sight.shownArea(a, box, 1, SHOWING_AREA, Sight::Over::TILES) < SHOWING_AREA;
 }
 
 namespace {
@@ -458,6 +472,41 @@ bool movementChanged(const Actor& a, const std::vector<runtime::Dynamic>& was) {
 
 // ---- the watch ----
 
+StepWatch::Look& StepWatch::look(const Actor& a) {
+  Look& l = looks_[&a];
+  if (l.moment != moment_) {
+    l = Look{};
+    l.moment = moment_;
+    l.box = boxOf(a);
+  }
+  return l;
+}
+
+const Box& StepWatch::drawnNow(const Actor& a) {
+  Look& l = look(a);
+  if (!l.drawn) l.drawn = drawnBoxIn(a, l.box);
+  return *l.drawn;
+}
+
+const Harm& StepWatch::harmNow(const Actor& a) {
+  Look& l = look(a);
+  if (!l.harm) l.harm = heroTouch_.harmOf(a);
+  return *l.harm;
+}
+
+bool StepWatch::shows(const Actor& a, double area) {
+  Look& l = look(a);
+  if (l.shown < area && l.shownUpTo < area) {
+    l.shown = sight_.onView(a, l.box) ? sight_.shownArea(a, l.box, pictureAlpha(a), area) : 0;
+    l.shownUpTo = area;
+  }
+  return l.shown >= area;
+}
+
+bool StepWatch::stillIs(const Actor& a, const Incarnation& who) {
+  return alive(a) && who == Incarnation{a.ID, a.createTime};
+}
+
 EditedTasks::EditedTasks(TaskEditor editor) { gTaskEditor = std::move(editor); }
 EditedTasks::~EditedTasks() { gTaskEditor = nullptr; }
 
@@ -518,7 +567,11 @@ std::optional<Box> StepWatch::homeOf(const Actor& a) const {
 bool StepWatch::isLevelScript(const runtime::Object* object) {
   if (!object) return false;
   if (object == level_) return true;
-  if (object->getClass().shortName() != levelClass_) return false;
+  // Asked at every call of a script's code: each class is told apart by its name once.
+  const runtime::ClassInfo* c = &object->getClass();
+  auto [it, fresh] = levelClasses_.try_emplace(c, false);
+  if (fresh) it->second = c->shortName() == levelClass_;
+  if (!it->second) return false;
   level_ = object;
   return true;
 }
@@ -576,33 +629,37 @@ std::string StepWatch::listenerStep() {
 
 void StepWatch::open(const std::string& step) {
   windowStep_ = step;
+  stretch_ = maker_ = ++stretches_;
   markForeign();
   before_ = spare_ ? std::move(spare_) : std::make_unique<Snapshot>();
-  before_->actors.clear();
-  before_->index.clear();
+  Snapshot& snap = *before_;
   Engine* e = Engine::engine;
-  liveNow(before_->live);
-  for (Actor* a : before_->live) {
-    State& s = before_->actors.emplace_back();
+  liveNow(snap.live);
+  // Each state is written over where it stands, its room kept.
+  snap.actors.resize(snap.live.size());
+  if (!snap.index.empty()) snap.index.clear();
+  for (std::size_t i = 0; i < snap.live.size(); ++i) {
+    Actor* a = snap.live[i];
+    State& s = snap.actors[i];
     s.actor = a;
     s.id = a->ID;
     s.type = a->typeID;
     s.group = a->getGroupID();
     s.createTime = a->createTime;
-    s.light = !isPiece(*a) && !isHero(*a);
+    const bool hero = s.group == scripts::PLAYERS;
+    s.light = !hero && !isPiece(*a);
     if (s.light) continue;
     s.physicsMode = a->physicsMode;
-    s.shape = shapeOf(*a);
+    bodyOf(*a, s.shape, s.solid);
     s.vx = a->getXVelocity();
     s.vy = a->getYVelocity();
     s.va = a->getAngularVelocity();
     s.box = boxOf(*a);
     s.drawn = drawn(*a);
     s.collidable = a->collidable;
-    s.solid = solidBody(*a);
     s.layer = a->layer;
     s.tweens = tweensOf(*a);
-    if (isHero(*a)) movementOf(*a, s.movement);
+    if (hero) movementOf(*a, s.movement);
   }
   if (e) {
     before_->shakeTimer = e->shakeTimer;
@@ -620,7 +677,7 @@ void StepWatch::close() {
   const std::string step = windowStep_;
   StepRecord& r = records_[step];
   // The actors of the snapshot still live.
-  std::vector<bool>& still = before->still;
+  std::vector<std::uint8_t>& still = before->still;
   still.assign(before->actors.size(), false);
   const auto changed = [](double a, double b) { return std::abs(a - b) > 1e-6; };
   // Each live actor's place in the snapshot: the next one in turn, or, past one that
@@ -639,10 +696,11 @@ void StepWatch::close() {
     return it == before->index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   };
   liveNow(before->live);
-  heroTouch_.heroesAre(heroesOf(before->live));
+  // The heroes that live now, told to the heroes' touch once a piece is recorded.
+  closingLive_ = &before->live;
   for (Actor* a : before->live) {
     const std::ptrdiff_t at = placeOf(a);
-    if (at >= 0) still[static_cast<std::size_t>(at)] = true;
+    if (at >= 0) still[static_cast<std::size_t>(at)] = 1;
     const State* b = at < 0 ? nullptr : &before->actors[static_cast<std::size_t>(at)];
     if (b && (b->id != a->ID || b->createTime != a->createTime)) b = nullptr;
     if (b && b->light) {
@@ -659,8 +717,9 @@ void StepWatch::close() {
       // Made with a speed or a glide: set going as it is made.
       starts = std::abs(a->getXVelocity()) > 1e-6 || std::abs(a->getYVelocity()) > 1e-6 ||
                std::abs(a->getAngularVelocity()) > 1e-6 || (tweensOf(*a) & 3);
-    } else {
-      const Box box = boxOf(*a);
+    }
+    const Box box = boxOf(*a);
+    if (b) {
       const std::uint8_t tweens = tweensOf(*a) & ~b->tweens;
       const auto fromRest = [&](double was, double now) { return std::abs(was) < 1e-6 && std::abs(now) > 1e-6; };
       starts = changed(box.x, b->box.x) || changed(box.y, b->box.y) || fromRest(b->vx, a->getXVelocity()) ||
@@ -677,8 +736,9 @@ void StepWatch::close() {
         e |= RESHAPES;
     }
     if (e) record(step, *a, e, b, starts);
-    if (b && (changed(boxOf(*a).x, b->box.x) || changed(boxOf(*a).y, b->box.y))) movedByCode(step, *a);
+    if (b && (changed(box.x, b->box.x) || changed(box.y, b->box.y))) movedByCode(step, *a, b->box, box);
   }
+  closingLive_ = nullptr;
   for (std::size_t i = 0; i < before->actors.size(); ++i)
     if (!still[i] && !before->actors[i].light)
       record(step, *before->actors[i].actor, REMOVES, &before->actors[i], false);
@@ -694,6 +754,8 @@ void StepWatch::close() {
   }
   adoptMade(step);
   spare_ = std::move(before);
+  // The stretch may have changed what the watch looked at.
+  ++moment_;
 }
 
 void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts) {
@@ -704,9 +766,16 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
     return;
   }
   if (!isPiece(actor)) return;
+  if (closingLive_) {
+    heroTouch_.heroesAre(heroesOf(*closingLive_));
+    closingLive_ = nullptr;
+  }
   const Box box = before ? before->box : boxOf(actor);
-  // A piece the step sends off the view was on it as the step came.
-  const bool seen = before && onView(actor, before->box, before->drawn);
+  // A piece the step sends off the view was on it as the step came; one it hides or
+  // takes away, drawn as it was then.
+  const bool seen = before && before->drawn &&
+                    sight_.shownArea(actor, before->box, (effects & (HIDES | REMOVES)) ? 1.0 : pictureAlpha(actor),
+                                     SEEN_AREA) >= SEEN_AREA;
   const Incarnation who{actor.ID, actor.createTime};
   if (!ordinals_) {
     pending_.push_back({step, &actor, who, effects, box, seen, starts});
@@ -752,16 +821,60 @@ std::vector<Piece*>& StepWatch::follow(Actor& actor, const Incarnation& who) {
 
 // The level's code of the step moved the actor: the step's own pieces of it that it set
 // going move in play; a move of another step's code is no move of theirs.
-void StepWatch::movedByCode(const std::string& step, Actor& actor) {
+namespace {
+
+// How far the box's centre is from where the move began, the move's way: a piece that
+// grows or shrinks about its centre does not move.
+double reachOf(const Move& m, const Box& now) {
+  const double dx = (now.x + now.w / 2) - (m.from.x + m.from.w / 2);
+  const double dy = (now.y + now.h / 2) - (m.from.y + m.from.h / 2);
+  switch (m.way) {
+    case Move::RIGHT: return dx;
+    case Move::LEFT: return -dx;
+    case Move::DOWN: return dy;
+    case Move::UP: return -dy;
+  }
+  return 0;
+}
+
+// The code of the stretch `maker` made moved the piece from `from` to `to`: along each
+// axis it moved, that maker's move that way goes on, or it begins; it has gone as far as
+// the piece stands now.
+void codeMoves(Piece& p, const Box& from, const Box& to, std::int32_t step, std::int64_t maker) {
+  const double along[] = {(to.x + to.w / 2) - (from.x + from.w / 2), (to.y + to.h / 2) - (from.y + from.h / 2)};
+  for (int axis = 0; axis < 2; ++axis) {
+    const double d = along[axis];
+    if (std::abs(d) < 1e-6) continue;
+    const auto way = static_cast<Move::Way>(axis * 2 + (d < 0 ? 1 : 0));
+    auto it =
+        std::find_if(p.moves.rbegin(), p.moves.rend(), [&](const Move& m) { return m.way == way && m.maker == maker; });
+    if (it == p.moves.rend()) {
+      p.moves.push_back({step, step, maker, way, from, 0, 0});
+      it = p.moves.rbegin();
+    }
+    it->length += std::abs(d);
+    it->last = step;
+    it->reach = std::max(it->reach, reachOf(*it, to));
+  }
+}
+
+}  // namespace
+
+// The level's code of the step moved the actor: the step's own pieces of it that it set
+// going move in play, and its moves of them go on; a move of another step's code is no
+// move of theirs.
+void StepWatch::movedByCode(const std::string& step, Actor& actor, const Box& from, const Box& to) {
   const auto f = followed_.find(&actor);
   if (f == followed_.end() || !(f->second.who == Incarnation{actor.ID, actor.createTime})) return;
   f->second.codeMoved = stepNow_;
   const auto r = records_.find(step);
   if (r == records_.end()) return;
-  for (Piece* p : f->second.pieces)
-    if (p->setGoing && r->second.pieces.count({p->type, p->ordinal}) &&
-        &r->second.pieces.at({p->type, p->ordinal}) == p)
-      p->moved = true;
+  for (Piece* p : f->second.pieces) {
+    const auto own = r->second.pieces.find({p->type, p->ordinal});
+    if (own == r->second.pieces.end() || &own->second != p) continue;
+    if (p->setGoing) p->moved = true;
+    codeMoves(*p, from, to, stepNow_, maker_);
+  }
 }
 
 // A piece at rest for a while that the step sets going again starts another run, or,
@@ -851,9 +964,19 @@ void StepWatch::markForeign() {
   if (e->tasks)
     for (auto it = e->tasks->rbegin(); it != e->tasks->rend(); ++it)
       if (!*it || !seeTask(*it)) break;
-  if (e->whenUpdated && e->whenUpdated->listeners)
+  if (e->whenUpdated && e->whenUpdated->listeners && !listenersSeenAsTheyAre(*e->whenUpdated->listeners))
     for (const runtime::Dynamic& l : *e->whenUpdated->listeners)
       if (seeListener(l)) listenerSteps_.erase(functionKey(l));
+}
+
+// Whether the per-frame listeners are those seen at the last look, as far as their count
+// and the ends tell: a listener is added at the end, and one taken away shortens them.
+bool StepWatch::listenersSeenAsTheyAre(const std::vector<runtime::Dynamic>& listeners) {
+  const ListenerEnds now{listeners.size(), listeners.empty() ? nullptr : functionKey(listeners.front()),
+                         listeners.empty() ? nullptr : functionKey(listeners.back())};
+  const bool same = now == listenerEnds_;
+  listenerEnds_ = now;
+  return same;
 }
 
 namespace {
@@ -886,7 +1009,7 @@ void StepWatch::adoptMade(const std::string& step) {
       wrapTask(t, owner);
     }
   }
-  if (e->whenUpdated && e->whenUpdated->listeners)
+  if (e->whenUpdated && e->whenUpdated->listeners && !listenersSeenAsTheyAre(*e->whenUpdated->listeners))
     for (const runtime::Dynamic& l : *e->whenUpdated->listeners)
       if (seeListener(l)) listenerSteps_[functionKey(l)] = step == "load" ? "update" : step;
 }
@@ -895,10 +1018,10 @@ void StepWatch::wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& ta
   runtime::Dynamic original = task->toExecute;
   // A task runs for the code that made it; a repeating one runs again from its second time.
   const Origin made = origin_;
-  const std::int64_t own = task->repeats ? ++cycles_ : 0;
+  const std::int64_t own = task->repeats ? ++cycles_ : 0, maker = stretch_;
   auto times = std::make_shared<std::int32_t>(0);
-  task->toExecute =
-      runtime::makeFunction([this, original, step, made, own, times](const runtime::Args& args) -> runtime::Dynamic {
+  task->toExecute = runtime::makeFunction(
+      [this, original, step, made, own, maker, times](const runtime::Args& args) -> runtime::Dynamic {
         if (gWatch != this || detached_) return original.call(args);
         Origin o = made;
         if (own) {
@@ -907,14 +1030,19 @@ void StepWatch::wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& ta
         }
         origin_ = o;
         inTask_ = true;
+        // Its moves are the ones its maker set going (a glide's nudges are one move), but a
+        // repeating task's: each time it runs it moves afresh (it puts a piece back).
+        const std::int64_t moves = own ? ++stretches_ : maker;
         if (depth_ > 0) {
           // The stretch the engine opened to run the task: it is the task's step's.
           windowStep_ = step;
+          maker_ = moves;
           return original.call(args);
         }
         // A task that another script's code made within the step runs for that script.
         ++depth_;
         open(step);
+        maker_ = moves;
         try {
           runtime::Dynamic result = original.call(args);
           if (--depth_ == 0) close();
@@ -935,8 +1063,10 @@ bool StepWatch::heroHit(const std::vector<Actor*>& heroes, std::unordered_set<co
     bool on = false;
     if (!m || !m->behaviors) return on;
     for (const auto& b : *m->behaviors) {
-      if (!b || !b->script || !b->script->getClass().findField("_GotHit")) continue;
-      const bool now = runtime::toBool(b->script->getFieldByName("_GotHit"));
+      if (!b || !b->script) continue;
+      const HitFlag flag = hitFlagOf(*b->script);
+      if (!flag.has) continue;
+      const bool now = flag.on;
       bool& was = gotHit_[b->script.get()];
       hit = hit || (now && !was);
       was = now;
@@ -990,23 +1120,31 @@ bool holdOff(const Actor& a, const Actor& b) {
 
 // A hit is the Enemies actors' whose fixtures touch a hero now, or touched one in the
 // last DEATH_DELAY game steps: a piece beside them that only looks like one takes none.
-// It counts only for those of them some of whose picture showed as they touched: a
-// hazard wholly behind the tiles drawn in front of it kills with nothing to see.
+// It counts only for those of them some of whose picture showed as they touched (Sight.h):
+// a hazard nobody sees kills with nothing to see.
 void StepWatch::onHit() {
-  const std::vector<Actor*> live = liveNow();
+  // Asked in the middle of a game step too: what was looked at before is looked at again.
+  ++moment_;
   const std::vector<Actor*> heroes = heroesNow();
   heroTouch_.heroesAre(heroes);
-  std::vector<Actor*> hitters;
+  std::vector<Actor*> hitters, unseen;
   for (const HeroContact& c : heroContacts(heroes))
-    if (c.other->getGroupID() == scripts::ENEMIES && !hiddenBehindTiles(*c.other)) hitters.push_back(c.other);
+    if (c.other->getGroupID() == scripts::ENEMIES)
+      (shows(*c.other, SHOWING_AREA) ? hitters : unseen).push_back(c.other);
   for (const auto& [actor, touch] : touching_) {
     Actor* a = const_cast<Actor*>(actor);
-    if (stepNow_ - touch.shown <= DEATH_DELAY && std::find(live.begin(), live.end(), a) != live.end() &&
-        touch.who == Incarnation{a->ID, a->createTime})
-      hitters.push_back(a);
+    if (!stillIs(*a, touch.who)) continue;
+    if (stepNow_ - touch.shown <= DEATH_DELAY) hitters.push_back(a);
+    else if (stepNow_ - touch.touched <= DEATH_DELAY) unseen.push_back(a);
   }
   std::sort(hitters.begin(), hitters.end());
   hitters.erase(std::unique(hitters.begin(), hitters.end()), hitters.end());
+  for (Actor* a : unseen) {
+    if (std::find(hitters.begin(), hitters.end(), a) != hitters.end()) continue;
+    const auto f = followed_.find(a);
+    if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
+    for (Piece* p : f->second.pieces) p->killedUnseen = true;
+  }
   for (Actor* a : hitters) {
     killers_.insert(heroTouch_.harmOf(*a));
     const auto f = followed_.find(a);
@@ -1083,41 +1221,41 @@ void StepWatch::noteTouches(std::int32_t step, const std::vector<HeroContact>& c
     if (c.other->getGroupID() != scripts::ENEMIES) continue;
     const Incarnation who{c.other->ID, c.other->createTime};
     Touching& t = touching_[c.other];
-    if (!(t.who == who)) t = {who, -DEATH_DELAY - 1};
-    if (!hiddenBehindTiles(*c.other)) t.shown = stepNow_;
+    if (!(t.who == who)) t = {who, -DEATH_DELAY - 1, -DEATH_DELAY - 1};
+    t.touched = stepNow_;
+    if (shows(*c.other, SHOWING_AREA)) t.shown = stepNow_;
     if (c.byBody && !dying.count(c.hero)) note(c.other, false);
   }
   if (playing.empty()) return;
   for (Actor* a : live) {
     if (a->getGroupID() != scripts::ENEMIES || isHero(*a) || !drawn(*a) || (a->collidable && hasFixtures(*a))) continue;
-    const Box box = boxOf(*a);
+    const Box& box = look(*a).box;
     if (std::any_of(playing.begin(), playing.end(), [&](const Box& h) { return h.meets(box); })) note(a, true);
   }
 }
 
 // A hazard where a hero was a moment ago (its picture, `box`, meeting the hero's box,
-// some of it showing past the tiles in front of it): looked at while one of its pieces,
-// or the run it is in, has not come near a hero yet as it is. The half second counts only while it is in the scene with
-// fixtures that meet the heroes': one that leaves the scene, or loses them, threatens nothing from where it was. A hero
-// that comes to where the hazard was is none: the hazard left it.
-bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm,
-                         const Reach& heroesReach) const {
+// some of it showing: Sight.h): looked at while one of its pieces, or the run it is in,
+// has not come near a hero yet as it is. The half second counts only while it is in the
+// scene with fixtures that meet the heroes': one that leaves the scene, or loses them,
+// threatens nothing from where it was. A hero that comes to where the hazard was is
+// none: the hazard left it.
+bool StepWatch::cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const StepScene& now) {
   if (!a.collidable || !std::get<4>(harm) || outsideScene(box)) {
     f.threatening = 0;
     return false;
   }
-  // Its picture wholly behind the tiles drawn in front of it comes near nobody a
-  // player sees.
-  if (hiddenBehindTiles(a)) return false;
   f.threatening = std::min(f.threatening + 1, NEAR_STEPS);
   const bool wanted = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece* p) {
     return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
   });
-  if (!wanted || !heroesReach.mayMeet(box)) return false;
+  if (!wanted || !now.heroesReach().mayMeet(box)) return false;
   const auto since = heroTrail_.end() - static_cast<std::ptrdiff_t>(std::min(f.threatening, heroTrail_.size()));
-  return std::any_of(since, heroTrail_.end(), [&](const std::vector<Box>& then) {
+  const bool there = std::any_of(since, heroTrail_.end(), [&](const std::vector<Box>& then) {
     return std::any_of(then.begin(), then.end(), [&](const Box& h) { return h.meets(box); });
   });
+  // Its picture out of a player's sight comes near nobody.
+  return there && shows(a, SHOWING_AREA);
 }
 
 // The hazards as the level stands that are not seen yet: each one seen where a hero may
@@ -1127,44 +1265,44 @@ void StepWatch::followStanding() {
     StandingHazard& s = standing_[i];
     if (s.seen) continue;
     const auto& [actor, who] = standingActors_[i];
-    const std::vector<Actor*>& live = liveNow_;
-    if (std::find(live.begin(), live.end(), actor) == live.end() || !(who == Incarnation{actor->ID, actor->createTime}))
-      continue;
-    s.seen = actor->getGroupID() == scripts::ENEMIES && heroTouch_.touches(*actor) &&
-             onView(*actor, drawnBox(*actor), drawn(*actor));
+    if (!stillIs(*actor, who)) continue;
+    s.seen = actor->getGroupID() == scripts::ENEMIES && std::get<4>(harmNow(*actor)) && shows(*actor, SEEN_AREA);
   }
 }
 
 // One game step of the pieces an actor is: where its runs took it, whom it met, how near
 // the heroes came, whether it was seen.
 void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
-  const Box box = boxOf(a);
+  const Box box = look(a).box;
   const Box was = std::exchange(f.last, box);
   const double angle = a.getAngle();
   const bool moved = std::abs(box.x - was.x) > 1e-6 || std::abs(box.y - was.y) > 1e-6 ||
                      std::abs(std::exchange(f.angle, angle) - angle) > 1e-6;
-  std::vector<Box> pressing;
+  pressing_.clear();
+  gaps_.clear();
   for (const HeroContact& c : *now.contacts)
-    if (c.other == &a && c.solid) pressing.push_back(boxOf(*c.hero));
+    if (c.other == &a && c.solid) pressing_.push_back(look(*c.hero).box);
   const std::vector<Box>& heroes = *now.heroes;
   const bool touched = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); });
   const bool enemy = a.getGroupID() == scripts::ENEMIES;
-  const Harm harm = heroTouch_.harmOf(a);
+  const Harm harm = harmNow(a);
   // A hazard is as near as its picture, a solid piece as its body.
-  const Box shape = enemy ? drawnBox(a) : box;
-  const bool near = enemy && cameNear(f, a, shape, harm, *now.heroesReach);
-  // Whether it is on the view, looked at only while one of its pieces was not.
+  const Box shape = enemy ? drawnNow(a) : box;
+  const bool near = enemy && cameNear(f, a, shape, harm, now);
+  // Whether it is seen, looked at only while one of its pieces was not, or, for a
+  // hazard, was not met as it is now.
   std::optional<bool> seen;
   for (Piece* piece : f.pieces) {
     Piece& p = *piece;
     Phase* run = p.run >= 0 ? &p.phases[static_cast<std::size_t>(p.run)] : nullptr;
-    if (run) followRun(*run, box, moved, pressing, heroes, heroesEver_);
+    if (run) followRun(*run, box, moved, pressing_, heroes, heroesEver_);
     // Moved by play, not only by the level's code (another step's glide of it).
     p.moved = p.moved || (p.setGoing && moved && f.codeMoved != stepNow_ - 1);
-    for (const Box& h : *now.playing) {
-      const double g = gap(h, shape);
-      p.nearest.note(g, stepNow_ - 1, h, shape);
-      if (run) run->nearest.note(g, stepNow_ - 1, h, shape);
+    for (std::size_t k = 0; k < now.playing->size(); ++k) {
+      const Box& h = (*now.playing)[k];
+      if (k == gaps_.size()) gaps_.push_back(gap(h, shape));
+      p.nearest.note(gaps_[k], stepNow_ - 1, h, shape);
+      if (run) run->nearest.note(gaps_[k], stepNow_ - 1, h, shape);
     }
     if ((p.effects & RESHAPES) && !enemy && !p.fellIn)
       p.fellIn = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, p.box, box); });
@@ -1173,7 +1311,7 @@ void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
       p.nearAs.insert(harm);
       if (run) run->near = true;
     }
-    if (!seen && (!p.shown || enemy)) seen = onView(a, shape, drawn(a));
+    if (!seen && (!p.shown || (enemy && !p.metAs.count(harm)))) seen = shows(a, SEEN_AREA);
     p.shown = p.shown || seen.value_or(false);
     p.touched = p.touched || touched;
     if (enemy && (seen.value_or(false) || touched)) {
@@ -1186,13 +1324,15 @@ void StepWatch::followPieces(Actor& a, Followed& f, const StepScene& now) {
 void StepWatch::afterStep(std::int32_t step, bool over) {
   stepNow_ = step + 1;
   pendingMessage_.clear();
+  ++moment_;
   liveNow(liveNow_);
+  sight_.newMoment(liveNow_);
   const std::vector<Actor*>& live = liveNow_;
   std::vector<Box> heroes;
   std::vector<Actor*> heroActors;
   for (Actor* a : live)
     if (isHero(*a)) {
-      heroes.push_back(boxOf(*a));
+      heroes.push_back(look(*a).box);
       heroActors.push_back(a);
     }
   heroTouch_.heroesAre(heroActors);
@@ -1203,15 +1343,12 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
   const bool hit = heroHit(heroActors, dying);
   std::vector<Box> playing;
   for (Actor* h : heroActors)
-    if (!dying.count(h)) playing.push_back(boxOf(*h));
+    if (!dying.count(h)) playing.push_back(look(*h).box);
   heroTrail_.push_back(playing);
   if (heroTrail_.size() > NEAR_STEPS) heroTrail_.pop_front();
   for (const Box& h : playing) heroesEver_.add(h);
-  Reach heroesReach;
-  for (const std::vector<Box>& then : heroTrail_)
-    for (const Box& h : then) heroesReach.add(h);
   followStanding();
-  const StepScene now{&heroes, &playing, &contacts, &heroesReach};
+  const StepScene now{&heroes, &playing, &contacts, &heroTrail_, std::nullopt};
   for (Actor* a : live) {
     const auto f = followed_.find(a);
     if (f != followed_.end() && f->second.who == Incarnation{a->ID, a->createTime}) followPieces(*a, f->second, now);
@@ -1230,14 +1367,12 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       continue;
     }
     const Actor* a = it->first;
-    const bool same =
-        std::find(live.begin(), live.end(), a) != live.end() && Incarnation{a->ID, a->createTime} == t.who;
-    if (same) {
+    if (stillIs(*a, t.who)) {
       Harmless h;
       h.type = a->typeID;
       h.step = t.step;
       if (a->getType()) h.typeName = a->getType()->name;
-      h.box = boxOf(*a);
+      h.box = look(*a).box;
       h.boxOnly = t.boxOnly;
       harmless_.push_back(h);
     }

@@ -5,13 +5,15 @@
 // a glide's every nudge is its trigger's; what the script made at its start belongs to
 // the steps "load" (its timed tasks too), "every" (its repeating tasks) and "update"
 // (its per-frame listeners); a stretch that nothing names (a key or collision listener)
-// is "listen". Each piece is then followed: whether it comes onto the view in front of
-// the tiles or to where a hero is, for a piece of the Enemies group whether a hero
-// dies touching it while some of its picture shows or its picture comes near one, and
-// for each run the step sets it going whether it meets a hero in that run (Phase),
-// whether it moves at all, and how near the heroes come to it. A hero that touches an
-// Enemies actor and lives is noted too, and so is each hazard as the level stands:
-// whether it shows where a hero may meet it (StandingHazard).
+// is "listen". Each piece is then followed: whether a player sees it (Sight.h) or it
+// comes to where a hero is, for a piece of the Enemies group whether a hero dies
+// touching it while some of its picture shows or its picture, showing, comes near one,
+// and for each run the step sets it going whether it meets a hero in that run (Phase),
+// whether it moves at all, each move the step sets it on to its length (Move), and how
+// near the heroes come to it. A hero that touches an Enemies actor and lives is noted
+// too, and so is each hazard as the level stands: whether it shows where a hero may
+// meet it (StandingHazard). What it works out of an actor after a game step it works
+// out once, however often it is asked (Look).
 //
 // One watch at a time, made before its game (so that the script's start is seen) and
 // attached once the game stands.
@@ -33,8 +35,10 @@
 
 #include "GameKit.h"
 #include "levelcheck/LevelRun.h"
+#include "levelcheck/Sight.h"
 
 namespace runtime {
+class ClassInfo;
 class Object;
 }
 namespace box2D::dynamics {
@@ -80,7 +84,8 @@ bool hasFixtures(const Actor& a);
 // whole box for an actor drawn without one).
 Box drawnBox(const Actor& a);
 // Whether the actor is drawn on the view but wholly hidden by the tiles drawn in front
-// of it: not a pixel of its picture shows past them.
+// of it: not a pixel of its picture shows past them (what else is drawn over it, and its
+// alpha, aside: Sight.h tells what a player sees of it).
 bool hiddenBehindTiles(const Actor& a);
 
 // How near the heroes that play on came to a piece: the gap between a hero's box and
@@ -134,6 +139,26 @@ struct Phase {
 // in play"), which an exception of such a piece must say, and no other.
 inline constexpr const char* NEVER_MOVES = "never moves";
 
+// A move the step's code sets a piece on: the moves of the piece one way, along x or y,
+// by one stretch of the step's code and the tasks it made (a glide's nudges); how far
+// they take it together (`length`), and how far it had gone that way from where the move
+// began as each of them ended (`reach`). A move that something cuts short as it goes (a
+// second move that undoes it, play that holds the piece back) did not happen.
+struct Move {
+  enum Way : std::uint8_t { RIGHT, LEFT, DOWN, UP };
+  std::int32_t start = 0, last = 0;  // the game steps of its first and last moves by the code
+  std::int64_t maker = 0;            // the stretch of the level's code that made it
+  Way way = RIGHT;
+  Box from;
+  double length = 0, reach = 0;
+  bool done() const;
+  // "its move of 32 px left from step 412 (it went 1 px that way in play)".
+  std::string describe() const;
+};
+// How far short of its length a move may come in play and still be done: the code's
+// moves are of whole pixels from where the piece is.
+inline constexpr double MOVE_SLACK = 1;
+
 // Game steps after the step's code last moved a piece after which a move of the step's
 // starts another run of it (a second), how deep a hero's body must meet a solid piece,
 // and how close in time a hazard and a hero must come to the same place to meet (half a
@@ -152,9 +177,11 @@ struct Piece {
   // Where it stood as the level began (its box once the scene stood), for one that was
   // there then: the piece as the record names it.
   std::optional<Box> home;
-  bool shown = false;    // on the view in front of the tiles
+  bool shown = false;    // seen by a player (Sight.h)
   bool touched = false;  // where a hero was
   bool killed = false;   // a hero died touching it while some of its picture showed
+  // A hero died touching it while none of its picture showed: a kill nobody sees.
+  bool killedUnseen = false;
   bool near = false;     // it came to where a hero was (Phase)
   // Whether the step set it going (a run, or made with a speed or a glide), and whether
   // it ever moved once it had.
@@ -169,6 +196,10 @@ struct Piece {
   bool fellIn = false;
   std::vector<Phase> phases;
   std::int32_t run = -1;  // the run going on (its index in phases)
+  // The moves the step's code set it on, in the order they began.
+  std::vector<Move> moves;
+  // The first of them play cut short, or null: a verdict of its own, never met.
+  const Move* cutShort() const;
   // What it was, in the Enemies group, when it came near a hero, and when it was shown
   // or where a hero was.
   std::set<Harm> nearAs, metAs;
@@ -187,6 +218,8 @@ struct Piece {
   // Set moving by the step, it never moved in play: the engine keeps its body switched
   // off, or nothing lets it go. A verdict of its own, never met.
   bool neverMoves() const { return setGoing && !moved; }
+  // Whether each move the step set it on happened in play, to its length.
+  bool movesAsSet() const { return !neverMoves() && !cutShort(); }
   // Whether it is judged by the threat it poses: a piece of the Enemies group the step
   // sets going or creates (met, in each of its runs, where a hero dies touching it, or
   // where it came near a hero as an actor like one that a hero died touching,
@@ -195,7 +228,7 @@ struct Piece {
   // hero was, a hazard (one the step only shows, hides or reshapes) as an actor like
   // one that a hero died touching.
   bool threat() const;
-  // Met as threat() says; never one that neverMoves().
+  // Met as threat() says; never one that neverMoves() or whose move play cut short.
   bool met(const std::set<Harm>& killers) const;
   std::string describe() const;
   std::string verdict(const std::set<Harm>& killers) const;
@@ -211,7 +244,7 @@ struct StepRecord {
 
 // A hazard as the level stands: an Enemies actor there once the scene stood, where it
 // stood then, and whether it was seen where a hero may meet it: some of its picture on
-// the view in front of the tiles while it was of the Enemies group with fixtures that
+// the view, seen by a player, while it was of the Enemies group with fixtures that
 // meet the heroes'.
 struct StandingHazard {
   std::int32_t type = 0;
@@ -309,8 +342,37 @@ class StepWatch {
     const std::vector<Box>* heroes;
     const std::vector<Box>* playing;
     const std::vector<HeroContact>* contacts;
-    const Reach* heroesReach;
+    const std::deque<std::vector<Box>>* trail;
+    // Where those boxes of the last NEAR_STEPS game steps lie, worked out once it is asked.
+    mutable std::optional<Reach> reach;
+    const Reach& heroesReach() const {
+      if (!reach) {
+        reach.emplace();
+        for (const std::vector<Box>& then : *trail)
+          for (const Box& h : then) reach->add(h);
+      }
+      return *reach;
+    }
   };
+
+  // What the watch works out of an actor at a moment (after a game step, or as a stretch
+  // of the level's code ends), once however often it is asked: its box, its picture's
+  // box, what it is as it meets a hero, and how much of its picture a player sees
+  // (looked at as far as was asked: `shownUpTo`).
+  struct Look {
+    std::uint64_t moment = 0;
+    Box box;
+    std::optional<Box> drawn;
+    std::optional<Harm> harm;
+    double shown = 0, shownUpTo = -1;
+  };
+  Look& look(const Actor& a);
+  const Box& drawnNow(const Actor& a);
+  const Harm& harmNow(const Actor& a);
+  // Whether at least `area` px² of the actor's picture shows (Sight.h).
+  bool shows(const Actor& a, double area);
+  // Whether the actor is alive and is still the one it was.
+  static bool stillIs(const Actor& a, const Incarnation& who);
 
   static void onRunning(const runtime::Object* object, bool starting);
   bool isLevelScript(const runtime::Object* object);
@@ -323,12 +385,12 @@ class StepWatch {
   void wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task, const std::string& step);
   void record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts);
   void startRun(Piece& p, const State* before, bool starts, const Box& now);
-  void movedByCode(const std::string& step, Actor& actor);
+  void movedByCode(const std::string& step, Actor& actor, const Box& from, const Box& to);
   void opened(Phase& run, const Piece& p, const Box& now);
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
-  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const Reach& heroesReach) const;
+  bool cameNear(Followed& f, const Actor& a, const Box& box, const Harm& harm, const StepScene& now);
   void followStanding();
   void noteStanding();
   std::optional<Box> homeOf(const Actor& a) const;
@@ -349,6 +411,9 @@ class StepWatch {
   Origin origin_;
   bool inTask_ = false;
   std::int64_t cycles_ = 0;
+  // The stretches of the level's code as they open, the one open now, and the one whose
+  // moves it makes (the stretch that made the task it runs).
+  std::int64_t stretches_ = 0, stretch_ = 0, maker_ = 0;
   std::unordered_map<std::string, std::pair<std::int64_t, bool>> cycleKeys_;
   std::string windowStep_;
   std::unique_ptr<Snapshot> before_, spare_;
@@ -358,6 +423,14 @@ class StepWatch {
   bool seeTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task);
   bool seeListener(const runtime::Dynamic& listener);
   std::unordered_map<const void*, std::string> listenerSteps_;
+  struct ListenerEnds {
+    std::size_t count = 0;
+    const void *front = nullptr, *back = nullptr;
+    bool operator==(const ListenerEnds&) const = default;
+  };
+  ListenerEnds listenerEnds_;
+  bool listenersSeenAsTheyAre(const std::vector<runtime::Dynamic>& listeners);
+  std::unordered_map<const runtime::ClassInfo*, bool> levelClasses_;
   std::map<std::string, StepRecord> records_;
   std::unordered_map<const Actor*, Followed> followed_;
   // Changes seen before the actors had ordinals (the script's start).
@@ -379,10 +452,11 @@ class StepWatch {
   };
   std::unordered_map<const Actor*, Touch> contacts_;
   // The Enemies actors whose fixtures touched a hero, each with the last game step it
-  // did while some of its picture showed: a hit is theirs within DEATH_DELAY steps.
+  // did, and did while some of its picture showed: a hit is theirs within DEATH_DELAY
+  // steps, one nobody saw where it did not show.
   struct Touching {
     Incarnation who;
-    std::int32_t shown = 0;
+    std::int32_t shown = 0, touched = 0;  // the last game step it touched one, and showing
   };
   std::unordered_map<const Actor*, Touching> touching_;
   std::vector<Harmless> harmless_;
@@ -398,6 +472,14 @@ class StepWatch {
   std::vector<std::pair<Actor*, Incarnation>> standingActors_;
   std::set<Harm> killers_;
   std::unordered_map<const void*, bool> gotHit_;
+  Sight sight_;
+  std::uint64_t moment_ = 1;
+  std::unordered_map<const Actor*, Look> looks_;
+  std::vector<Box> pressing_;
+  std::vector<double> gaps_;
+  // The live actors as a stretch of the level's code ends, until the heroes among them
+  // are told to the heroes' touch.
+  const std::vector<Actor*>* closingLive_ = nullptr;
   zorbyne::behavior::BehaviorManager::Observer chained_;
 };
 
