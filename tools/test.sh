@@ -46,7 +46,12 @@ export LP_NUM_THREADS=0
 # whatever display the user has: no test window opens on the user's desktop, and no
 # result depends on its size, its panels or its window manager.
 test_screen=1920x1080x24
-run_ctest() {
+# ctest starts the longest tests first by its record of their times, which a fresh
+# build has not made yet: the times of tools/test-costs.txt stand in for it, so that
+# the level checks, the longest, do not start last and hold the stage after the rest.
+test_costs=$PWD/tools/test-costs.py
+run_ctest() {  # in the build folder
+  python3 "$test_costs" seed .
   env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY xvfb-run -a -s "-screen 0 $test_screen" ctest "$@"
 }
 
