@@ -6,6 +6,9 @@
 # checker's baseline (tests/levelcheck/baseline.txt), which never loses a goal.
 #   tools/level-routes.sh [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [scene ...]
 #   tools/level-routes.sh --baseline [scene ...]   the stored routes' findings only
+#   tools/level-routes.sh --prune [scene ...]      only takes off the routes that prove
+#                                                  nothing the others do not (every
+#                                                  search does so for what it writes)
 #   tools/level-routes.sh --meet [scene ...]       keeps the routes, adds routes for the
 #                                                  trap pieces they leave unmet but the
 #                                                  excepted ones, and says which those are

@@ -44,10 +44,19 @@ fi
 export LP_NUM_THREADS=0
 # Window and GL tests run on an X server of the run's own, of one stated size,
 # whatever display the user has: no test window opens on the user's desktop, and no
-# result depends on its size, its panels or its window manager.
+# result depends on its size, its panels or its window manager. Nor do they talk to a
+# session bus (SDL's video asks one for the screen saver and input methods): where
+# there is none, libdbus keeps what its attempt allocated to the end, a leak the
+# sanitizer build then looks up in the debug lines of every library, half a second a
+# program.
 test_screen=1920x1080x24
-run_ctest() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY xvfb-run -a -s "-screen 0 $test_screen" ctest "$@"
+# ctest starts the longest tests first by its record of their times, which a fresh
+# build has not made yet: the times of tools/test-costs.txt stand in for it, so that
+# the level checks, the longest, do not start last and hold the stage after the rest.
+test_costs=$PWD/tools/test-costs.py
+run_ctest() {  # in the build folder
+  python3 "$test_costs" seed .
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY DBUS_SESSION_BUS_ADDRESS=disabled: xvfb-run -a -s "-screen 0 $test_screen" ctest "$@"
 }
 
 # The layout of the lines changed since the branch left main.

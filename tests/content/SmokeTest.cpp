@@ -21,6 +21,7 @@
 
 #include "AppRun.h"
 #include "GameKit.h"
+#include "Sources.h"
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
@@ -273,15 +274,7 @@ TEST_P(ContentHeroFall, TheHeroFallsOntoTheTerrainAndRests) {
 }
 
 // Every scene of the content.
-std::vector<int> contentScenes() {
-  std::vector<int> ids;
-  for (const auto& f : fs::directory_iterator(fs::path(SKV_SOURCE_DIR) / "content/scenes")) {
-    const std::string name = f.path().stem().string();
-    if (f.path().extension() == ".json" && name.rfind("scene-", 0) == 0) ids.push_back(std::stoi(name.substr(6)));
-  }
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
+std::vector<int> contentScenes() { return gen::sceneIds(fs::path(SKV_SOURCE_DIR) / "content"); }
 
 // The scenes whose hero starts over or under terrain: menus, title and flying levels have
 // no hero of that type, and in scene 132 the hero starts on a block it pushes later.

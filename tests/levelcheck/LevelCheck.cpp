@@ -24,10 +24,6 @@ namespace levelcheck {
 
 namespace {
 
-// The seeds a level whose runs draw random numbers is replayed under besides the first
-// (routes.txt holds the routes a level needs for each).
-constexpr std::uint64_t kMoreSeeds[] = {2, 3};
-
 // A file of the checker's, read once, with the lines of it that did not read.
 template <class T>
 struct ReadFile {
@@ -346,7 +342,7 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
   // A level whose runs drew random numbers plays its goals under other seeds too; one
   // whose runs drew none plays alike under every seed.
   if (!proof.drewRandom()) return fail.take();
-  for (std::uint64_t seed : kMoreSeeds) {
+  for (std::uint64_t seed : MORE_SEEDS) {
     const LevelProof other = prove(scene, seed, fail);
     std::set<std::string> met = proof.provenGoals();
     met.insert(wanted.begin(), wanted.end());

@@ -85,4 +85,14 @@ ContentSources readSources(const fs::path& content) {
   return sources;
 }
 
+std::vector<int> sceneIds(const fs::path& content) {
+  std::vector<int> ids;
+  for (const auto& entry : fs::directory_iterator(content / "scenes")) {
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && name.rfind("scene-", 0) == 0) ids.push_back(std::stoi(name.substr(6)));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 }  // namespace gen

@@ -10,6 +10,8 @@
 // looked for, and it says which. It starts from the level's hints (hints.txt) and its
 // routes so far, which are candidates too, so searching again loses nothing they meet.
 // What the routes met is added to the baseline (Baseline.h), which keeps what it had.
+// Last, the routes of the levels written that prove nothing the others do not are
+// taken off (RoutePruner.h): each one is replayed at every run of the checker.
 // Several levels are searched at once, each in a process of its own. `level_search
 // --help` says what each mode writes.
 #include "levelcheck/LevelSearch.h"
@@ -34,6 +36,7 @@
 #include <CLI/CLI.hpp>
 
 #include "RouteProver.h"
+#include "RoutePruner.h"
 #include "levelcheck/Baseline.h"
 #include "levelcheck/Exceptions.h"
 #include "levelcheck/LevelGoals.h"
@@ -58,6 +61,7 @@ struct Args {
   bool notePieces = false;
   bool baselineOnly = false;
   bool meetOnly = false;
+  bool pruneOnly = false;
   // The pieces --meet is aimed at (none: every piece not excepted), or all the excepted
   // ones of the levels.
   std::vector<Exception> aimed;
@@ -431,6 +435,18 @@ void baselineScene(std::int32_t scene, const Args& args, const fs::path& out) {
   writeBaselinePart(scene, levelGoals(scene), proof, out);
 }
 
+// The level's stored routes, every seed's, but those that prove nothing the others do
+// not (RoutePruner.h); and how many were kept.
+void pruneScene(std::int32_t scene, const Args& args, const fs::path& out) {
+  const std::vector<Witness> all = readRoutes(args.routesIn());
+  const std::vector<Witness> kept = withoutRedundant(scene, all, readBaseline(args.baselineIn()));
+  std::ofstream file(out);
+  for (const Witness& w : kept) file << witnessLine(w) << "\n";
+  const auto stored = std::count_if(all.begin(), all.end(), [&](const Witness& w) { return w.scene == scene; });
+  std::cerr << "scene " << scene << ": " << kept.size() << " of " << stored
+            << " routes kept, the others proving nothing they do not" << std::endl;
+}
+
 // Plays a route on a level and prints where the heroes are every 10 steps, what the
 // run met and what each step's pieces did, for looking into a level by hand.
 void printTrace(std::int32_t scene, const Route& route, const std::vector<std::int32_t>& follow) {
@@ -612,6 +628,10 @@ Command parse(int argc, char** argv) {
                                    "figures); writes as --meet does");
   auto* baselineOnly = app.add_flag("--baseline", a.baselineOnly,
                                     "Write nothing but the baseline: add what the stored routes meet to it");
+  auto* prune = app.add_flag("--prune", a.pruneOnly,
+                             "Only take off the levels' stored routes, of every seed, those that prove nothing the "
+                             "others do not (under each seed the checker plays: the same proof without them); every "
+                             "search does so too for the levels it writes");
   std::string traced;
   auto* trace = app.add_option("--trace", traced,
                                "Write nothing: print where the route takes the heroes of the one level named (and "
@@ -627,7 +647,7 @@ Command parse(int argc, char** argv) {
   auto* threatsFlag = app.add_flag("--threats", threats,
                                    "Write nothing: print the trap steps and whether the stored routes prove each, "
                                    "its unmet pieces are all excepted, or neither, and by what on its own pieces");
-  const std::vector<CLI::Option*> modes = {meet, aim, aimExcepted, baselineOnly, trace, goalsFlag, threatsFlag};
+  const std::vector<CLI::Option*> modes = {meet, aim, aimExcepted, baselineOnly, prune, trace, goalsFlag, threatsFlag};
   for (CLI::Option* m : modes)
     for (CLI::Option* other : modes)
       if (m != other && !((m == aim && other == meet) || (m == meet && other == aim))) m->excludes(other);
@@ -674,6 +694,7 @@ bool searchAll(const Args& args, const fs::path& work) {
       if (pid == 0) {
         const fs::path out = work / (std::to_string(scene) + ".txt");
         if (args.baselineOnly) baselineScene(scene, args, out);
+        else if (args.pruneOnly) pruneScene(scene, args, out);
         else if (args.meetOnly) meetScene(scene, args, out);
         else searchScene(scene, args, out);
         std::cout.flush();
@@ -724,6 +745,19 @@ void merge(const Args& args, const fs::path& work) {
   writeBaseline(args.baseline, baseline);
 }
 
+// The file with the pruned levels' routes, of every seed, replaced by those kept.
+void mergePruned(const Args& args, const fs::path& work) {
+  const std::set<std::int32_t> pruned(args.scenes.begin(), args.scenes.end());
+  std::vector<Witness> all;
+  for (Witness& w : readRoutes(args.routesIn()))
+    if (!pruned.count(w.scene) || !fs::exists(work / (std::to_string(w.scene) + ".txt"))) all.push_back(std::move(w));
+  for (std::int32_t scene : args.scenes)
+    if (const fs::path f = work / (std::to_string(scene) + ".txt"); fs::exists(f))
+      for (Witness& w : readRoutes(f)) all.push_back(std::move(w));
+  std::stable_sort(all.begin(), all.end(), [](const Witness& a, const Witness& b) { return a.scene < b.scene; });
+  writeRoutes(args.file, all);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -735,8 +769,21 @@ int main(int argc, char** argv) {
   const Args& args = command.args;
   const fs::path work = fs::temp_directory_path() / ("skv-level-search-" + std::to_string(getpid()));
   fs::create_directories(work);
-  const bool ok = searchAll(args, work);
-  merge(args, work);
+  bool ok = true;
+  if (!args.pruneOnly) {
+    ok = searchAll(args, work);
+    merge(args, work);
+    fs::remove_all(work);
+    fs::create_directories(work);
+  }
+  // What the levels' routes prove, with fewer routes to replay.
+  if (!args.baselineOnly) {
+    Args pruning = args;
+    pruning.pruneOnly = true;
+    pruning.meetOnly = false;
+    ok = searchAll(pruning, work) && ok;
+    mergePruned(pruning, work);
+  }
   fs::remove_all(work);
   return ok ? 0 : 1;
 }

@@ -231,11 +231,8 @@ void PrintTo(const DoorRun& row, std::ostream* os) { *os << "scene " << row.scen
 
 std::vector<std::int32_t> levelScenes() {
   std::vector<std::int32_t> out;
-  for (const auto& s : content().scenes) {
-    const std::int32_t id = s.at("id");
+  for (const std::int32_t id : gen::sceneIds(std::string(SKV_SOURCE_DIR) + "/content"))
     if (id >= 14 && id <= 249 && !kFlowScenes.count(id)) out.push_back(id);
-  }
-  std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -87,11 +87,8 @@ bool isFlowScene(std::int32_t scene) { return kFlowScenes.count(scene) > 0; }
 
 std::vector<std::int32_t> shippedLevels() {
   std::vector<std::int32_t> out;
-  for (const auto& s : gen::readSources(std::string(SKV_SOURCE_DIR) + "/content").scenes) {
-    const std::int32_t id = s.at("id");
+  for (const std::int32_t id : gen::sceneIds(std::string(SKV_SOURCE_DIR) + "/content"))
     if (id >= 14 && id <= 249 && !isFlowScene(id)) out.push_back(id);
-  }
-  std::sort(out.begin(), out.end());
   return out;
 }
 

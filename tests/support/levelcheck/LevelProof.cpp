@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 
+#include "levelcheck/Exceptions.h"
 #include "levelcheck/Routes.h"
 
 namespace levelcheck {
@@ -311,6 +313,56 @@ bool LevelProof::proven(const std::string& goal) const {
   // sender's by its pieces met.
   if (goal.rfind("run:", 0) == 0) return !it->second.kinds().empty();
   return it->second.met(judging_);
+}
+
+std::string LevelProof::digest() const {
+  std::ostringstream o;
+  o.precision(17);
+  const auto harm = [&](const std::set<Harm>& harms) {
+    for (const Harm& h : harms) o << " " << killedGoal(h) << (std::get<4>(h) ? "+" : "-");
+  };
+  const auto box = [&](const Box& b) { o << " (" << b.x << " " << b.y << " " << b.w << " " << b.h << ")"; };
+  for (const std::string& goal : provenGoals()) o << "proven " << goal << "\n";
+  for (const auto& [goal, step] : steps_) {
+    o << "step " << goal << "\n";
+    for (const auto& [kind, n] : step.kinds()) o << " kind " << kind << " " << n << "\n";
+    for (const auto& [kind, n] : step.pieceKinds(judging_)) o << " kind " << kind << " " << n << "\n";
+    for (const Piece& p : step.unmet(judging_)) o << " unmet " << p.type << "#" << p.ordinal << "\n";
+    for (const auto& [key, p] : step.pieces()) {
+      o << " piece " << key.first << "#" << key.second << " " << p.describe() << ": " << p.verdict(judging_) << "; "
+        << nearestText(p.nearestUnmet(judging_)) << "; " << nearestText(p.nearest) << "; group " << p.group
+        << (p.home ? "" : " made");
+      if (p.home) box(*p.home);
+      o << " flags " << p.met(judging_) << p.neverMoves() << p.shown << p.touched << p.killed << p.near << p.setGoing
+        << p.moved << p.solid << p.fellIn << p.nearAsKiller(judging_);
+      harm(p.nearAs);
+      o << " /";
+      harm(p.metAs);
+      for (std::size_t i = 0; i < p.phases.size(); ++i) {
+        const Phase& r = p.phases[i];
+        o << "\n  run " << r.start << " " << r.last << " " << r.cycle << " " << r.killed << r.near << r.opened
+          << r.pushed << r.gone << r.inPlay << p.returns(i) << " " << nearestText(r.nearest);
+        box(r.from);
+        box(r.to);
+      }
+      o << "\n";
+    }
+  }
+  for (const auto& [goal, seen] : standing_) o << "hazard " << goal << " " << seen << "\n";
+  o << "killers";
+  harm(killers_);
+  o << "\njudging";
+  harm(judging_);
+  o << "\nsenders";
+  for (const std::string& z : zones_) o << " " << z;
+  o << "\n";
+  for (const auto& [route, h] : harmless_) {
+    o << "harmless " << h.type << " " << h.typeName << " " << h.step << " " << h.boxOnly;
+    box(h.box);
+    o << "\n";
+  }
+  o << "random " << drew_ << "\n";
+  return o.str();
 }
 
 std::set<std::string> LevelProof::provenGoals() const {

@@ -149,6 +149,11 @@ class LevelProof {
   // The hazards as the level stood, by their goals, and whether a route saw each where
   // a hero may meet it.
   const std::map<std::string, bool>& standing() const { return standing_; }
+  // All of the proof that the checker reads, as text: the goals proven, and for each
+  // step each piece, what play did to it and how near the heroes came to it, the
+  // hazards, what killed heroes, the touches of Enemies actors lived through. Two
+  // proofs with one digest get one verdict.
+  std::string digest() const;
 
  private:
   std::set<std::string> met_;

@@ -50,6 +50,10 @@ std::string witnessLine(const Witness& w);
 // steps to come into play.
 inline constexpr std::int32_t SHOW_TAIL = 600;
 
+// The seeds a level whose runs draw random numbers is replayed under besides the first
+// (the routes file holds the routes a level needs for each).
+inline constexpr std::uint64_t MORE_SEEDS[] = {2, 3};
+
 inline std::string touchGoal(const std::string& message) { return "touch:" + message; }
 // Not a goal: why a route on which the heroes came nearest a piece of the step that no
 // route meets is kept (its exception's figure is that route's).
