@@ -45,9 +45,8 @@ std::vector<Witness> withoutRedundant(std::int32_t scene, const std::vector<Witn
 
   std::vector<std::size_t> order(own.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return routeSteps(own[a]->route) > routeSteps(own[b]->route);
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return routeSteps(own[a]->route) > routeSteps(own[b]->route); });
   std::set<std::size_t> left;
   for (std::size_t i : order) {
     std::set<std::size_t> trial = left;

@@ -12,7 +12,6 @@
 
 namespace levelcheck {
 
-std::vector<Witness> withoutRedundant(std::int32_t scene, const std::vector<Witness>& routes,
-                                      const Baseline& baseline);
+std::vector<Witness> withoutRedundant(std::int32_t scene, const std::vector<Witness>& routes, const Baseline& baseline);
 
 }  // namespace levelcheck
