@@ -277,35 +277,21 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
   program.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys,
-                         ::testing::Values(Opening{"16x9Window", 1920, 1080, false, false, 3},
-                                           Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
-                                           Opening{"16x9FullScreen", 1920, 1080, false, true, 3},
-                                           Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
-                                           Opening{"16x10Window", 1280, 800, false, false, 2},
-                                           Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
-                                           Opening{"16x10FullScreen", 1280, 800, false, true, 2},
-                                           Opening{"16x10FullScreenOpenbox", 1280, 800, true, true, 2},
-                                           Opening{"4x3Window", 1024, 768, false, false, 2},
-                                           Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2},
-                                           Opening{"4x3FullScreen", 1024, 768, false, true, 2},
-                                           Opening{"4x3FullScreenOpenbox", 1024, 768, true, true, 2}),
+// Every shape, with and without a window manager, in a window and full screen. 1280 x 800
+// and 1024 x 768 have no room for 1281 x 720; 1920 x 1080 has, frame and all.
+const Opening kEveryShape[] = {
+    Opening{"16x9Window", 1920, 1080, false, false, 3},    Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
+    Opening{"16x9FullScreen", 1920, 1080, false, true, 3}, Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
+    Opening{"16x10Window", 1280, 800, false, false, 2},    Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
+    Opening{"16x10FullScreen", 1280, 800, false, true, 2}, Opening{"16x10FullScreenOpenbox", 1280, 800, true, true, 2},
+    Opening{"4x3Window", 1024, 768, false, false, 2},      Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2},
+    Opening{"4x3FullScreen", 1024, 768, false, true, 2},   Opening{"4x3FullScreenOpenbox", 1024, 768, true, true, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// 1280 x 800 and 1024 x 768 have no room for 1281 x 720; 1920 x 1080 has, frame and all.
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening,
-                         ::testing::Values(Opening{"16x9Window", 1920, 1080, false, false, 3},
-                                           Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
-                                           Opening{"16x9FullScreen", 1920, 1080, false, true, 3},
-                                           Opening{"16x9FullScreenOpenbox", 1920, 1080, true, true, 3},
-                                           Opening{"16x10Window", 1280, 800, false, false, 2},
-                                           Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
-                                           Opening{"16x10FullScreen", 1280, 800, false, true, 2},
-                                           Opening{"16x10FullScreenOpenbox", 1280, 800, true, true, 2},
-                                           Opening{"4x3Window", 1024, 768, false, false, 2},
-                                           Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2},
-                                           Opening{"4x3FullScreen", 1024, 768, false, true, 2},
-                                           Opening{"4x3FullScreenOpenbox", 1024, 768, true, true, 2}),
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
