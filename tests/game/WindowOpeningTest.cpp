@@ -114,6 +114,15 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
     return {-1, -1, w, h};
   }
 
+  // Waits for the window to take the size of the mode switched to.
+  testsupport::AwaitedWindow awaitSwitchTo(bool fullScreen) {
+    const ScreenRect want = expectedInside(fullScreen);
+    return screen().awaitWindow(
+        program.pid(), "of " + std::to_string(want.width) + " x " + std::to_string(want.height),
+        [&](const ScreenRect& r) { return r.width == want.width && r.height == want.height; },
+        [&] { return program.ended(); });
+  }
+
   void expectShows(const Look& l, bool fullScreen) const {
     const Opening& o = GetParam();
     const ScreenRect want = expectedInside(fullScreen);
@@ -175,11 +184,7 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
     screen().click(button);
     full = !full;
     // The switch comes 600 ms after the press; the window then settles.
-    const ScreenRect want = expectedInside(full);
-    const testsupport::AwaitedWindow switched = screen().awaitWindow(
-        program.pid(), "of " + std::to_string(want.width) + " x " + std::to_string(want.height),
-        [&](const ScreenRect& r) { return r.width == want.width && r.height == want.height; },
-        [&] { return program.ended(); });
+    const testsupport::AwaitedWindow switched = awaitSwitchTo(full);
     ASSERT_TRUE(switched) << "the button did not switch: " << switched.story << "; " << why();
     seen.clear();
     movedTo.clear();
@@ -262,11 +267,7 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
     SCOPED_TRACE("Space " + std::to_string(press));
     screen().tap("space", 30ms, 300ms);
     full = !full;
-    const ScreenRect want = expectedInside(full);
-    const testsupport::AwaitedWindow switched = screen().awaitWindow(
-        program.pid(), "of " + std::to_string(want.width) + " x " + std::to_string(want.height),
-        [&](const ScreenRect& r) { return r.width == want.width && r.height == want.height; },
-        [&] { return program.ended(); });
+    const testsupport::AwaitedWindow switched = awaitSwitchTo(full);
     ASSERT_TRUE(switched) << "Space did not switch: " << switched.story << "; " << why();
     // The cursor has a step to follow the pointer, if it were to, once the window stands.
     std::this_thread::sleep_for(1000ms);
