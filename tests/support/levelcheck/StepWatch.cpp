@@ -426,10 +426,10 @@ bool outsideScene(const Box& b) {
 
 // Whether the actor has a body that other bodies collide with.
 bool solidBody(const Actor& a) {
-  if (!a.collidable || !a.body) return false;
-  for (auto* f = a.body->getFixtureList(); f; f = f->getNext())
-    if (!f->isSensor()) return true;
-  return false;
+  std::int32_t shape = 0;
+  bool solid = false;
+  bodyOf(a, shape, solid);
+  return solid;
 }
 
 std::uint8_t tweensOf(const Actor& a) {
