@@ -114,12 +114,11 @@ struct Sight::Layers {
   }
 };
 
-// An actor that may be drawn over another: where, and on which layer.
+// An actor that may be drawn over another: where, and on which of the layers drawn.
 struct Sight::Drawn {
   const Actor* actor = nullptr;
   Box box;
-  const RegularLayer* layer = nullptr;
-  std::int32_t order = 0;
+  const Layers::One* layer = nullptr;
 };
 
 namespace {
@@ -223,7 +222,7 @@ const std::vector<Sight::Drawn>& Sight::drawnActors() {
   if (!live_) return *actors_;
   for (const Actor* a : *live_) {
     if (!a->layer || !a->drawActor || isHero(*a)) continue;
-    if (const Layers::One* l = layers().of(a->layer)) actors_->push_back({a, boxOf(*a), a->layer, l->order});
+    if (const Layers::One* l = layers().of(a->layer)) actors_->push_back({a, boxOf(*a), l});
   }
   return *actors_;
 }
@@ -280,10 +279,9 @@ double Sight::shownArea(const Actor& a, const Box& box, double alpha, double eno
   std::vector<Cover> covers;
   static const std::vector<Drawn> noActors;
   for (const Drawn& d : over == Over::ALL ? drawnActors() : noActors) {
-    if (d.actor == &a || d.actor->typeID == a.typeID || d.order < order) continue;
-    const Layers::One* l = ls.of(d.layer);
-    const Box there{d.box.x - l->ox + ox, d.box.y - l->oy + oy, d.box.w, d.box.h};
-    if (!there.meets(Box{x0, y0, x1 - x0, y1 - y0}) || (d.order == order && !drawnAfter(*d.actor, a))) continue;
+    if (d.actor == &a || d.actor->typeID == a.typeID || d.layer->order < order) continue;
+    const Box there{d.box.x - d.layer->ox + ox, d.box.y - d.layer->oy + oy, d.box.w, d.box.h};
+    if (!there.meets(Box{x0, y0, x1 - x0, y1 - y0}) || (d.layer->order == order && !drawnAfter(*d.actor, a))) continue;
     const double shows = pictureAlpha(*d.actor);
     std::shared_ptr<BitmapData> p = const_cast<Actor*>(d.actor)->getCurrentImage();
     if (shows <= 0 || !p || p->width() <= 0 || p->height() <= 0) continue;
