@@ -239,13 +239,6 @@ bool drawnAfter(const Actor& front, const Actor& back) {
 
 }  // namespace
 
-bool Sight::onView(const Actor& a, const Box& box) {
-  const Layers& ls = layers();
-  const Layers::One* own = a.layer ? ls.of(a.layer) : nullptr;
-  const double ox = own ? own->ox : 0, oy = own ? own->oy : 0;
-  return box.meets(Box{ox, oy, ls.screenW, ls.screenH});
-}
-
 double Sight::shownArea(const Actor& a, const Box& box, double alpha, double enough, Over over) {
   if (alpha < SEEN || box.w <= 0 || box.h <= 0) return 0;
   const Layers& ls = layers();

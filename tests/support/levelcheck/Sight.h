@@ -52,12 +52,9 @@ class Sight {
   // The area, in scene px², of the actor's picture that shows now, its picture spread
   // over `box` (boxOf: the box may be where the actor stood a moment ago) and drawn
   // through `alpha` (pictureAlpha unless given: one the actor had a moment ago).
-  // Looked at no further than `enough` shows, if given; of what is drawn over it, all
-  // that is, only the tiles, or nothing.
+  // Looked at no further than `enough` shows, if given, and not at all off the view; of
+  // what is drawn over it, all that is, only the tiles, or nothing.
   enum class Over : std::uint8_t { ALL, TILES, NOTHING };
-  // Whether any of the box lies on the view of the actor's layer: one that does not shows
-  // nothing, looked at no further.
-  bool onView(const Actor& a, const Box& box);
   double shownArea(const Actor& a, const Box& box) { return shownArea(a, box, pictureAlpha(a)); }
   double shownArea(const Actor& a, const Box& box, double alpha, double enough = HUGE_VAL, Over over = Over::ALL);
 

@@ -497,7 +497,7 @@ const Harm& StepWatch::harmNow(const Actor& a) {
 bool StepWatch::shows(const Actor& a, double area) {
   Look& l = look(a);
   if (l.shown < area && l.shownUpTo < area) {
-    l.shown = sight_.onView(a, l.box) ? sight_.shownArea(a, l.box, pictureAlpha(a), area) : 0;
+    l.shown = sight_.shownArea(a, l.box, pictureAlpha(a), area);
     l.shownUpTo = area;
   }
   return l.shown >= area;
