@@ -57,6 +57,19 @@ class ChildProcess {
   }
   // Its wait status once it has ended.
   std::optional<int> status() const { return status_; }
+  // Its exit code once it has exited; none while it runs or when a signal ended it.
+  std::optional<int> exitCode() {
+    if (!ended() || !status_ || !WIFEXITED(*status_)) return std::nullopt;
+    return WEXITSTATUS(*status_);
+  }
+  // How it ended, for a test's messages: "exit N", "signal N", or "running" ("gone"
+  // should another have waited for it).
+  std::string how() {
+    if (!ended()) return "running";
+    if (!status_) return "gone";
+    if (WIFEXITED(*status_)) return "exit " + std::to_string(WEXITSTATUS(*status_));
+    return "signal " + std::to_string(WTERMSIG(*status_));
+  }
 
   // Sends it the signal unless it has been waited for (one that has just ended takes
   // it as a kill does, unharmed); whether it was sent.
@@ -68,8 +81,8 @@ class ChildProcess {
   static std::optional<int> exitCodeOf(const std::vector<std::string>& args, const std::vector<std::string>& env,
                                        std::chrono::seconds deadline = std::chrono::seconds(90)) {
     ChildProcess child(startProcess(args, env));
-    if (!child.waitForEnd(deadline) || !child.status() || !WIFEXITED(*child.status())) return std::nullopt;
-    return WEXITSTATUS(*child.status());
+    if (!child.waitForEnd(deadline)) return std::nullopt;
+    return child.exitCode();
   }
 
   // Ends it if it still runs and waits until it is gone: SIGCONT, as one held still

@@ -1,7 +1,6 @@
 #include "support/GameProcess.h"
 
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -144,20 +143,6 @@ bool GameProcess::start(const GameStart& how) {
 bool GameProcess::ended() { return process_.ended(); }
 
 bool GameProcess::waitForEnd(std::chrono::seconds deadline) { return process_.waitForEnd(deadline); }
-
-std::string GameProcess::how() {
-  if (!ended()) return "running";
-  const std::optional<int> status = process_.status();
-  if (!status) return "gone";
-  if (WIFEXITED(*status)) return "exit " + std::to_string(WEXITSTATUS(*status));
-  return "signal " + std::to_string(WTERMSIG(*status));
-}
-
-std::optional<int> GameProcess::exitCode() {
-  const std::optional<int> status = ended() ? process_.status() : std::nullopt;
-  if (!status || !WIFEXITED(*status)) return std::nullopt;
-  return WEXITSTATUS(*status);
-}
 
 GameRun GameProcess::runToEnd(const GameStart& how) {
   GameProcess program;

@@ -92,9 +92,9 @@ class GameProcess {
   bool waitForEnd(std::chrono::seconds deadline = std::chrono::seconds(90));
   // How it ended: "exit N", "signal N", or "running" ("gone" should another have
   // waited for it).
-  std::string how();
+  std::string how() { return process_.how(); }
   // Its exit code once it has exited; none while it runs or when a signal ended it.
-  std::optional<int> exitCode();
+  std::optional<int> exitCode() { return process_.exitCode(); }
   std::string output() const;
   std::string errors() const;
   // Sends it the signal unless it has been waited for; whether it was sent.

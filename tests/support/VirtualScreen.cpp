@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,14 +69,6 @@ Window parentOf(Display* d, Window w) {
   if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
   if (children) XFree(children);
   return parent;
-}
-
-// How a process ended, from its wait status.
-std::string endedHow(std::optional<int> waited) {
-  if (!waited) return "waited for by another";
-  const int status = *waited;
-  return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
-                           : "signal " + std::to_string(WTERMSIG(status));
 }
 
 // The first window below `from` (itself included) that the test accepts, depth first.
@@ -172,8 +162,7 @@ bool VirtualScreen::startWindowManager() {
       kManagerStart);
   XDestroyWindow(display_, probe);
   XSync(display_, False);
-  if (manager_.ended())
-    return (error_ = "openbox ended (" + endedHow(manager_.status()) + ") before it took the screen"), false;
+  if (manager_.ended()) return (error_ = "openbox ended (" + manager_.how() + ") before it took the screen"), false;
   if (!framed)
     return (error_ = "openbox did not take the screen in " + std::to_string(kManagerStart.count()) + " s: it " +
                      (named ? "had named itself on the root window" : "had not named itself on the root window") +

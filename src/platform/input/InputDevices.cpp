@@ -180,14 +180,13 @@ bool pointerMovedOnScreen(std::uint32_t windowId) {
   return moved;
 }
 
-void mouse(const char* type, std::uint32_t windowId, double x, double y, bool buttonDown, int delta = 0) {
+void mouse(const char* type, double x, double y, bool buttonDown, bool handMoved, int delta = 0) {
   MouseEvent m(type);
   m.stageX = x;
   m.stageY = y;
   m.buttonDown = buttonDown;
   m.delta = delta;
-  // A wheel's turn looks at no place: the motion's look is not spent on it.
-  m.handMoved = std::string_view(type) != "mouseWheel" && pointerMovedOnScreen(windowId);
+  m.handMoved = handMoved;
   sendMouse(m);
 }
 
@@ -362,19 +361,20 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
         s.middle = down;
         type = down ? "middleMouseDown" : "middleMouseUp";
       }
-      if (type) mouse(type, e.button.windowID, e.button.x, e.button.y, s.left);
+      if (type) mouse(type, e.button.x, e.button.y, s.left, pointerMovedOnScreen(e.button.windowID));
       break;
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      mouse("mouseMove", e.motion.windowID, e.motion.x, e.motion.y, s.left);
+      mouse("mouseMove", e.motion.x, e.motion.y, s.left, pointerMovedOnScreen(e.motion.windowID));
       break;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       int delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      mouse("mouseWheel", e.wheel.windowID, x, y, s.left, delta);
+      // A wheel's turn looks at no place: the motion's look is not spent on it.
+      mouse("mouseWheel", x, y, s.left, false, delta);
       break;
     }
     case SDL_FINGERDOWN: touch("touchBegin", e.tfinger); break;

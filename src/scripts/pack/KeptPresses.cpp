@@ -125,12 +125,12 @@ bool KeptPresses::holdBack(const UserPress& press) {
 }
 
 bool KeptPresses::holds(const UserPress& press) {
-  if (press.repeat) {
-    const KeptPressQueue* kept = KeptPressQueue::in(attribute_);
-    if (kept && std::find(kept->heldThrough.begin(), kept->heldThrough.end(), keyOf(press)) != kept->heldThrough.end())
-      return true;
-  }
-  if (!waiting()) return false;
+  KeptPressQueue* kept = KeptPressQueue::in(attribute_);
+  if (!kept) return false;
+  if (press.repeat &&
+      std::find(kept->heldThrough.begin(), kept->heldThrough.end(), keyOf(press)) != kept->heldThrough.end())
+    return true;
+  if (kept->presses.empty()) return false;
   if (!press.repeat) keep(press);
   return true;
 }
@@ -138,11 +138,6 @@ bool KeptPresses::holds(const UserPress& press) {
 // A driver's own presses, and the ones given back, are not the user's new ones.
 bool KeptPresses::usersOwn() const {
   return givingDepth == 0 && !DriverInput::active() && demoHandedOver() && driver_ && behaviorEnabled(*driver_);
-}
-
-bool KeptPresses::waiting() const {
-  const KeptPressQueue* kept = KeptPressQueue::in(attribute_);
-  return kept && !kept->presses.empty();
 }
 
 KeptPressQueue& KeptPresses::queue() {

@@ -67,7 +67,6 @@ class KeptPresses {
   bool holds(const UserPress& press);
   // A press of the user's own, after the hand-over, while the driver runs.
   bool usersOwn() const;
-  bool waiting() const;
   KeptPressQueue& queue();
   void keep(const UserPress& press);
   void holdThrough(std::int32_t key);

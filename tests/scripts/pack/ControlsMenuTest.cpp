@@ -876,22 +876,11 @@ TEST(SetControls, KeysPressedAtRandomIntoTheDemoSaveThePlayersBindings) {
   auto game = Game::shipped(905);
   game->step(1100);
   ASSERT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
-  for (const char* control : {"down", "down", "enter"}) {
-    game->press(control);
-    game->step(2);
-    game->release(control);
-    game->step(20);
-  }
+  for (const char* control : {"down", "down", "enter"}) game->tap(control, {.held = 2, .after = 20});
   game->type("c");
   game->step(20);
-  game->press("Esc");
-  game->step(2);
-  game->release("Esc");
-  game->step(20);
-  game->press("up");
-  game->step(2);
-  game->release("up");
-  game->step(100);
+  game->tap("Esc", {.held = 2, .after = 20});
+  game->tap("up", {.held = 2, .after = 100});
   const runtime::MapRef saved = game->saved();
   ASSERT_TRUE(saved);
   const runtime::MapRef keys = saved->get("KeyboardConfig").getMap();

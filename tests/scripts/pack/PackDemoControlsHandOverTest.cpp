@@ -226,11 +226,7 @@ bool until(ControlsDemo& d, const RestartMoment& moment) {
 }
 
 // A key held for 5 steps, as a hand presses it.
-void handTap(ControlsDemo& d, const std::string& control) {
-  d.game->press(control);
-  d.game->step(5);
-  d.game->release(control);
-}
+void handTap(ControlsDemo& d, const std::string& control) { d.game->tap(control, {.held = 5}); }
 
 // Taken over by a key of no control at the driver's "Set Control" list, where the menu
 // stands on neither its top level nor its first option.
