@@ -3,8 +3,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "support/FileText.h"
 #include "support/Processes.h"
 
