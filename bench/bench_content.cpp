@@ -56,7 +56,7 @@
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
-#include "support/VirtualScreen.h"
+#include "support/screen/VirtualScreen.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "ContentScenes.h"
-#include "GameKit.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/assets/Assets.h"
 #include "scripts/levels/LevelToolkit.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"

@@ -32,7 +32,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
-#include "support/WorldChecksum.h"
+#include "support/measure/WorldChecksum.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

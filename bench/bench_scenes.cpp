@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
-#include "support/HeapCount.h"
+#include "support/gamekit/GameKit.h"
+#include "support/measure/HeapCount.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/SoundChannel.h"

@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
-#include "support/CollidingKeys.h"
-#include "support/HeapCount.h"
+#include "support/gamekit/GameKit.h"
+#include "support/measure/CollidingKeys.h"
+#include "support/measure/HeapCount.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace {

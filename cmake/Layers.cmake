@@ -29,7 +29,7 @@ function(skv_layer name dir)
 endfunction()
 
 # Every test saves below the build tree, each program in a folder of its own
-# (tests/support/TestDataFolder.cpp), never over the progress of whoever runs the tests.
+# (tests/support/files/TestDataFolder.cpp), never over the progress of whoever runs the tests.
 set(SKV_TEST_ENVIRONMENT "SKARNVEIL_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
 
 # A test's time limit only catches a hang. The sanitizer build runs several times
@@ -73,7 +73,7 @@ function(skv_test name label)
     message(FATAL_ERROR "The test binary of tests/${folder} is named ${expected}, not ${name}")
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestDataFolder.cpp)
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/files/TestDataFolder.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   # GoogleTest's assertions are safe in an if without braces; GCC warns all the same.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)

@@ -12,7 +12,7 @@
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
 #include "platform/FreedMemory.h"
-#include "platform/app/ProgramEnd.h"
+#include "platform/app/waysout/ProgramEnd.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
-#include "platform/app/WindowAttributes.h"
+#include "platform/app/window/WindowAttributes.h"
 #include "platform/assets/Preloader.h"
 #include "platform/display/Sprite.h"
 #include "platform/files/NamedFile.h"

@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/app/ProgramEnd.h"
+#include "platform/app/waysout/ProgramEnd.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"

@@ -16,7 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/PackedRelocations.h"
 #include "platform/app/Application.h"
-#include "platform/app/StopSignals.h"
+#include "platform/app/waysout/StopSignals.h"
 #include "runtime/Trace.h"
 #include "zorbyne/utils/Log.h"
 

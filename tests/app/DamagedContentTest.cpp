@@ -20,12 +20,12 @@
 #include "platform/WholeFile.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
-#include "support/FileText.h"
-#include "support/FolderLocks.h"
-#include "support/GameProcess.h"
-#include "support/Processes.h"
-#include "support/TempFolder.h"
+#include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
 #include "support/media/TestMedia.h"
+#include "support/process/FolderLocks.h"
+#include "support/process/GameProcess.h"
+#include "support/process/Processes.h"
 
 namespace fs = std::filesystem;
 

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/GameProcess.h"
-#include "support/Processes.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/process/GameProcess.h"
+#include "support/process/Processes.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/ChildProcess.h"
-#include "support/FileText.h"
-#include "support/GameProcess.h"
-#include "support/Processes.h"
-#include "support/TempFolder.h"
+#include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
+#include "support/process/ChildProcess.h"
+#include "support/process/GameProcess.h"
+#include "support/process/Processes.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ class FatMount {
 // Where the files go, and how the calls fail there.
 struct FileSystem {
   const char* name;
-  // The calls failed as such a file system fails them (support/FailingCalls.cpp); on
+  // The calls failed as such a file system fails them (support/process/FailingCalls.cpp); on
   // this machine's own file system.
   const char* failingCalls = "";
   // On a real FAT mounted through FUSE, which fails them itself.

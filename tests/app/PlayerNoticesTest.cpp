@@ -15,11 +15,11 @@
 #include <thread>
 
 #include "runtime/Dynamic.h"
-#include "support/FileText.h"
-#include "support/FolderLocks.h"
-#include "support/OwnFolderGame.h"
-#include "support/Processes.h"
-#include "support/VirtualScreen.h"
+#include "support/files/FileText.h"
+#include "support/process/FolderLocks.h"
+#include "support/process/OwnFolderGame.h"
+#include "support/process/Processes.h"
+#include "support/screen/VirtualScreen.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/FileText.h"
-#include "support/GameProcess.h"
-#include "support/TempFolder.h"
+#include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
+#include "support/process/GameProcess.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include <utility>
 #include <vector>
 
-#include "support/ChildProcess.h"
-#include "support/FileText.h"
-#include "support/FolderLocks.h"
-#include "support/GameProcess.h"
-#include "support/Processes.h"
-#include "support/TempFolder.h"
+#include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
+#include "support/process/ChildProcess.h"
+#include "support/process/FolderLocks.h"
+#include "support/process/GameProcess.h"
+#include "support/process/Processes.h"
 
 namespace {
 

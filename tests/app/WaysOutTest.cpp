@@ -27,11 +27,11 @@
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
-#include "support/FileText.h"
-#include "support/GameProcess.h"
-#include "support/OwnFolderGame.h"
-#include "support/Processes.h"
-#include "support/VirtualScreen.h"
+#include "support/files/FileText.h"
+#include "support/process/GameProcess.h"
+#include "support/process/OwnFolderGame.h"
+#include "support/process/Processes.h"
+#include "support/screen/VirtualScreen.h"
 
 namespace {
 

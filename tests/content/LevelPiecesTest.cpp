@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ContentFiles.h"
-#include "GameKit.h"
+#include "support/gamekit/GameKit.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::RecordFile;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Describe.h"
-#include "GameKit.h"
 #include "Sources.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {

@@ -19,15 +19,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppRun.h"
-#include "GameKit.h"
 #include "Sources.h"
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
-#include "support/Pixels.h"
-#include "support/StoreFolder.h"
+#include "support/files/StoreFolder.h"
+#include "support/gamekit/AppRun.h"
+#include "support/gamekit/GameKit.h"
+#include "support/screen/Pixels.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"

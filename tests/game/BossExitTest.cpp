@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "AppRun.h"
-#include "GameKit.h"
-#include "LevelSkip.h"
-#include "Pixels.h"
 #include "runtime/Convert.h"
 #include "scripts/support/Languages.h"
+#include "support/gamekit/AppRun.h"
+#include "support/gamekit/GameKit.h"
+#include "support/gamekit/LevelSkip.h"
+#include "support/screen/Pixels.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"

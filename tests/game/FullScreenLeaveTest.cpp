@@ -15,9 +15,9 @@
 #include <ostream>
 #include <string>
 
-#include "AppRun.h"
 #include "platform/bitmap/BitmapData.h"
-#include "support/ProcessScreen.h"
+#include "support/gamekit/AppRun.h"
+#include "support/screen/ProcessScreen.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {

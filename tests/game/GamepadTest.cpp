@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "platform/input/InputDevices.h"
 #include "scripts/flow/FlowTables.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "AppRun.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
+#include "support/gamekit/AppRun.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "GameKit.h"
-#include "KeyRuns.h"
 #include "runtime/Convert.h"
+#include "support/gamekit/GameKit.h"
+#include "support/gamekit/KeyRuns.h"
 
 namespace {
 

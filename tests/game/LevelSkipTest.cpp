@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
-#include "LevelSkip.h"
 #include "Sources.h"
 #include "scripts/flow/FlowTables.h"
+#include "support/gamekit/GameKit.h"
+#include "support/gamekit/LevelSkip.h"
 
 namespace {
 

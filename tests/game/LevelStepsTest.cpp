@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Drive.h"
-#include "GameKit.h"
 #include "scripts/support/Ids.h"
+#include "support/gamekit/Drive.h"
+#include "support/gamekit/GameKit.h"
 
 namespace {
 

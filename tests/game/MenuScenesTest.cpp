@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "Sources.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/menus/HudDisplays.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"

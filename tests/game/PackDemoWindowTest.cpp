@@ -22,11 +22,11 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Dynamic.h"
-#include "support/FileText.h"
-#include "support/OwnFolderGame.h"
-#include "support/Pixels.h"
-#include "support/Processes.h"
-#include "support/VirtualScreen.h"
+#include "support/files/FileText.h"
+#include "support/process/OwnFolderGame.h"
+#include "support/process/Processes.h"
+#include "support/screen/Pixels.h"
+#include "support/screen/VirtualScreen.h"
 
 namespace {
 

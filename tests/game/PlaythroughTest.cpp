@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "AppRun.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "support/gamekit/AppRun.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapWrapper.h"

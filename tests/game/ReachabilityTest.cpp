@@ -16,12 +16,12 @@
 #include <tuple>
 #include <vector>
 
-#include "GameKit.h"
-#include "LevelSkip.h"
 #include "Sources.h"
 #include "levelcheck/LevelGoals.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
+#include "support/gamekit/GameKit.h"
+#include "support/gamekit/LevelSkip.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {

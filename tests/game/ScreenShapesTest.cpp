@@ -26,10 +26,10 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Dynamic.h"
-#include "support/OwnFolderGame.h"
-#include "support/Pixels.h"
-#include "support/Processes.h"
-#include "support/VirtualScreen.h"
+#include "support/process/OwnFolderGame.h"
+#include "support/process/Processes.h"
+#include "support/screen/Pixels.h"
+#include "support/screen/VirtualScreen.h"
 #include "zorbyne/window/ScaleMode.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "AppRun.h"
-#include "GameKit.h"
-#include "Pixels.h"
+#include "support/gamekit/AppRun.h"
+#include "support/gamekit/GameKit.h"
+#include "support/screen/Pixels.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/GameModel.h"
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "Drive.h"
-#include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/support/Ids.h"
+#include "support/gamekit/Drive.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 
 namespace {

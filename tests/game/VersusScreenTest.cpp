@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "AppRun.h"
 #include "platform/bitmap/PNG.h"
+#include "support/gamekit/AppRun.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
-#include "support/OwnFolderGame.h"
-#include "support/VirtualScreen.h"
+#include "support/process/OwnFolderGame.h"
+#include "support/screen/VirtualScreen.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "LevelCheck.h"
-#include "TempFolder.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "levelcheck/Baseline.h"
@@ -33,6 +32,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Dynamic.h"
 #include "scripts/levels/LevelToolkit.h"
+#include "support/files/TempFolder.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/event/Event.h"

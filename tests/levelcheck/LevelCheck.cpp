@@ -18,7 +18,7 @@
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/LevelProof.h"
 #include "levelcheck/Routes.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
 
 namespace levelcheck {
 

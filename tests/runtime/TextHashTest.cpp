@@ -11,7 +11,7 @@
 #include "runtime/Dynamic.h"
 #include "runtime/PlaceIndex.h"
 #include "runtime/TextHash.h"
-#include "support/CollidingKeys.h"
+#include "support/measure/CollidingKeys.h"
 
 namespace {
 

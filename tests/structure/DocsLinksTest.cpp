@@ -31,7 +31,7 @@ std::vector<fs::path> docsPages() {
 std::vector<fs::path> pages() {
   std::vector<fs::path> out = docsPages();
   out.push_back(kRoot / "README.md");
-  for (const char* folder : {"content", "src", "tools"})
+  for (const char* folder : {"content", "src", "tests", "tools"})
     for (const auto& e : fs::recursive_directory_iterator(kRoot / folder))
       if (e.path().filename() == "README.md") out.push_back(e.path());
   return out;

@@ -60,7 +60,7 @@ done
 
 # The keys of the store's hostile saves that collide under std::hash.
 [ -e "$out/colliding-keys" ] && [ "$out/colliding-keys" -nt "$root/tools/fuzz/colliding_keys.cpp" ] &&
-  [ "$out/colliding-keys" -nt "$root/tests/support/CollidingKeys.h" ] ||
+  [ "$out/colliding-keys" -nt "$root/tests/support/measure/CollidingKeys.h" ] ||
   clang++ $flags -O2 -I"$root/tests" "$root/tools/fuzz/colliding_keys.cpp" -o "$out/colliding-keys"
 
 mapfile -t plain < <(find "$root/src/vrk" "$root/src/zorbyne/io/vrk" "$root/src/runtime" -name '*.cpp' | sort)

@@ -1,4 +1,4 @@
-// Prints keys chosen to collide under std::hash (tests/support/CollidingKeys.h), one a
+// Prints keys chosen to collide under std::hash (tests/support/measure/CollidingKeys.h), one a
 // line, for the store's hostile saves (store-seeds.sh): too many to keep in the
 // repository, and found again in a few seconds.
 //
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/CollidingKeys.h"
+#include "support/measure/CollidingKeys.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

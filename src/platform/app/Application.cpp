@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 #include "platform/Trace.h"
-#include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
-#include "platform/app/ErrorBox.h"
-#include "platform/app/ProgramEnd.h"
-#include "platform/app/StopSignals.h"
-#include "platform/app/XErrors.h"
+#include "platform/app/box/BoxProcess.h"
+#include "platform/app/box/ErrorBox.h"
+#include "platform/app/waysout/ProgramEnd.h"
+#include "platform/app/waysout/StopSignals.h"
+#include "platform/app/waysout/XErrors.h"
 #include "runtime/Trace.h"
 
 namespace platform::app {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/Signal.h"
-#include "platform/app/ProgramEnd.h"
-#include "platform/app/Window.h"
-#include "platform/app/WindowAttributes.h"
+#include "platform/app/waysout/ProgramEnd.h"
+#include "platform/app/window/Window.h"
+#include "platform/app/window/WindowAttributes.h"
 
 namespace platform::app {
 

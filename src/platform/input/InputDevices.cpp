@@ -11,7 +11,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Devices.h"
-#include "platform/app/NativeWindow.h"
+#include "platform/app/window/NativeWindow.h"
 #include "platform/display/Stage.h"
 #include "platform/input/KeyCodes.h"
 

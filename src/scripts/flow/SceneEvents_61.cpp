@@ -1,6 +1,6 @@
 #include "scripts/flow/SceneEvents_61.h"
 
-#include "platform/app/StopSignals.h"
+#include "platform/app/waysout/StopSignals.h"
 #include "platform/input/Joystick.h"
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"

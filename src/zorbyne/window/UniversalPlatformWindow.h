@@ -1,7 +1,7 @@
 // The platform's SDL window as the root and the engine see it.
 #pragma once
 
-#include "platform/app/Window.h"
+#include "platform/app/window/Window.h"
 #include "zorbyne/window/UniversalWindow.h"
 
 namespace zorbyne {

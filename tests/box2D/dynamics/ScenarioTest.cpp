@@ -13,7 +13,7 @@
 #include "PhysicsKit.h"
 #include "box2D/dynamics/joints/B2DistanceJointDef.h"
 #include "box2D/dynamics/joints/B2RevoluteJointDef.h"
-#include "support/WorldChecksum.h"
+#include "support/measure/WorldChecksum.h"
 
 using namespace kit;
 

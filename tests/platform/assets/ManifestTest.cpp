@@ -12,8 +12,8 @@
 #include "platform/JsonBounds.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetPath.h"
-#include "support/HeapCount.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/measure/HeapCount.h"
 
 namespace fs = std::filesystem;
 using platform::AssetLibrary;

@@ -7,8 +7,8 @@
 
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
-#include "support/Pixels.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/screen/Pixels.h"
 
 using namespace platform::bitmap;
 

@@ -24,12 +24,12 @@
 
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
-#include "support/BeforeRename.h"
-#include "support/ChildProcess.h"
-#include "support/EnvironmentVariable.h"
-#include "support/FileText.h"
-#include "support/Processes.h"
-#include "support/TempFolder.h"
+#include "support/files/BeforeRename.h"
+#include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
+#include "support/process/ChildProcess.h"
+#include "support/process/Processes.h"
+#include "support/state/EnvironmentVariable.h"
 
 namespace fs = std::filesystem;
 using platform::files::FileError;
@@ -79,7 +79,7 @@ class NamedFile : public ::testing::Test {
 
 // The file system the file is written on: this machine's, or one that lacks calls
 // (renameat2's flags, hard links, permissions), which then fail as they fail there,
-// through the stand-ins of support/FailingCalls.cpp.
+// through the stand-ins of support/process/FailingCalls.cpp.
 struct FileSystem {
   const char* name;
   const char* failingCalls = "";

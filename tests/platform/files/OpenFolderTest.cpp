@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/files/OpenFolder.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::files::OpenFolder;

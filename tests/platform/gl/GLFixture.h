@@ -7,8 +7,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/gl/Renderer.h"
-#include "support/GLWindowTest.h"
-#include "support/Pixels.h"
+#include "support/screen/GLWindowTest.h"
+#include "support/screen/Pixels.h"
 
 using GLTest = GLWindowTest<64, 64>;
 using testsupport::channelDiff;

@@ -16,7 +16,7 @@
 #include "platform/gl/RenderTexture.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Rasterizer.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
 
 using namespace platform;
 using namespace platform::display;

@@ -19,11 +19,11 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
-#include "support/BeforeRename.h"
-#include "support/FileText.h"
-#include "support/OtherGame.h"
-#include "support/StoreFolder.h"
-#include "support/TempFolder.h"
+#include "support/files/BeforeRename.h"
+#include "support/files/FileText.h"
+#include "support/files/StoreFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/process/OtherGame.h"
 
 namespace fs = std::filesystem;
 using platform::store::SharedObject;

@@ -18,12 +18,12 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/files/NamedFile.h"
 #include "platform/store/StoreFiles.h"
-#include "support/BeforeRename.h"
-#include "support/ChildProcess.h"
-#include "support/FolderLocks.h"
-#include "support/OtherGame.h"
-#include "support/StoreFolder.h"
-#include "support/TempFolder.h"
+#include "support/files/BeforeRename.h"
+#include "support/files/StoreFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/process/ChildProcess.h"
+#include "support/process/FolderLocks.h"
+#include "support/process/OtherGame.h"
 
 namespace fs = std::filesystem;
 using platform::files::FileError;

@@ -11,9 +11,9 @@
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
-#include "support/HeapCount.h"
-#include "support/StoreFolder.h"
-#include "support/TraceCapture.h"
+#include "support/files/StoreFolder.h"
+#include "support/measure/HeapCount.h"
+#include "support/state/TraceCapture.h"
 
 namespace fs = std::filesystem;
 using platform::store::SharedObject;

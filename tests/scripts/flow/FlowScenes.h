@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/graphics/transitions/FadeInTransition.h"
 #include "zorbyne/graphics/transitions/FadeOutTransition.h"
 

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppRun.h"
-#include "GameKit.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
+#include "support/gamekit/AppRun.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/models/Scene.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FlowScenes.h"
-#include "LevelSkip.h"
 #include "scripts/flow/Design_236_236_SceneManager.h"
+#include "support/gamekit/LevelSkip.h"
 
 namespace scripts {
 

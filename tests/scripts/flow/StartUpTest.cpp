@@ -22,7 +22,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Ids.h"
 #include "scripts/support/Progress.h"
-#include "support/BeforeRename.h"
+#include "support/files/BeforeRename.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/input/Input.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
+#include "support/gamekit/GameKit.h"
 
 namespace herotest {
 

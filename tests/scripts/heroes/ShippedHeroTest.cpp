@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "AppRun.h"
 #include "HeroFixtures.h"
+#include "support/gamekit/AppRun.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
-#include "KeyRuns.h"
+#include "support/gamekit/GameKit.h"
+#include "support/gamekit/KeyRuns.h"
 
 namespace {
 

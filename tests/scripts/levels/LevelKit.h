@@ -45,9 +45,9 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "scripts/levels/LevelToolkit.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 

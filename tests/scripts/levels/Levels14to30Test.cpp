@@ -12,7 +12,7 @@
 #include "TrapTable.h"
 #include "platform/steam/SteamWrap.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
-#include "support/BeforeRename.h"
+#include "support/files/BeforeRename.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_99_to_124.h"
-#include "support/BeforeRename.h"
+#include "support/files/BeforeRename.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/actor/Collision.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "runtime/Registry.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 
 namespace menutest {
 

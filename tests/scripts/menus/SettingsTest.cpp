@@ -10,7 +10,7 @@
 #include "platform/store/StoreFiles.h"
 #include "scripts/menus/MenuButtons.h"
 #include "scripts/menus/Settings.h"
-#include "support/BeforeRename.h"
+#include "support/files/BeforeRename.h"
 #include "zorbyne/models/SoundChannel.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Dynamic.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 
 namespace objtest {

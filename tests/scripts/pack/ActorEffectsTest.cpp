@@ -14,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "GameKit.h"
-#include "TraceCapture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "scripts/pack/effects/ActorAura.h"
 #include "scripts/pack/effects/ActorOutline.h"
@@ -25,6 +23,8 @@
 #include "scripts/pack/effects/NewParticles.h"
 #include "scripts/pack/effects/SwitchBackgrounds.h"
 #include "scripts/pack/effects/TintScreen.h"
+#include "support/gamekit/GameKit.h"
+#include "support/state/TraceCapture.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/scene/Layer.h"

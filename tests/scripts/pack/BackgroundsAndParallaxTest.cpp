@@ -2,9 +2,9 @@
 // centre is, and actors that follow the camera's centre at their own rate.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "scripts/pack/effects/ActorParallax.h"
 #include "scripts/pack/effects/SwitchBackgrounds.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Layer.h"
 

@@ -3,12 +3,12 @@
 // player queued at the arrival point, and conditional destinations.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/scenes/ChangeScenes.h"
 #include "scripts/pack/time/DayandNightCycle.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Placements.h"
 

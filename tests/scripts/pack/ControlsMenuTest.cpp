@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
@@ -16,7 +15,8 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/controls/SetControls.h"
-#include "support/BeforeRename.h"
+#include "support/files/BeforeRename.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/input/Input.h"

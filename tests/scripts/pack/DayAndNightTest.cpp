@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/time/DayandNightCycle.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
 
 namespace scripts {

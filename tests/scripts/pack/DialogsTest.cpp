@@ -8,7 +8,6 @@
 #include <numbers>
 #include <set>
 
-#include "GameKit.h"
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/DialogInterface.h"
@@ -16,6 +15,7 @@
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
 #include "scripts/pack/dialogs/ScreenMessage.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"

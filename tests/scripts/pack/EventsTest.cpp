@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "GameKit.h"
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/events/EventsManager.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/models/scene/Placements.h"
 
 namespace scripts {

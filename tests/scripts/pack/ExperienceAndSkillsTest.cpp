@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "PackCourse.h"
-#include "TraceCapture.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/progression/AwardswhenDefeated.h"
@@ -20,6 +18,8 @@
 #include "scripts/pack/progression/PackDemoProgression.h"
 #include "scripts/pack/progression/UseSkill.h"
 #include "scripts/support/GameAttributes.h"
+#include "support/gamekit/GameKit.h"
+#include "support/state/TraceCapture.h"
 #include "zorbyne/engine/Engine.h"
 
 namespace scripts {

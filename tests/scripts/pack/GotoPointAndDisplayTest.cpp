@@ -4,7 +4,6 @@
 // the text commands and text files, the clean-up after the detection stops.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
@@ -12,6 +11,7 @@
 #include "scripts/pack/events/EventsManager.h"
 #include "scripts/pack/events/GotoPoint.h"
 #include "scripts/pack/events/InteractDisplay.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 
 namespace {

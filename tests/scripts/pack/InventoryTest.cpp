@@ -3,12 +3,12 @@
 // databases, the HUD's canvas; money's multiplier, bound and rounding.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/Money.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // indexes, conditions, timing and placing, and equipment applied and undone exactly.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
@@ -18,6 +17,7 @@
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/time/TimeCount.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 
 namespace scripts {

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "GameKit.h"
+#include "support/gamekit/GameKit.h"
 
 namespace packtest {
 

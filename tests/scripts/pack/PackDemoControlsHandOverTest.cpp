@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/store/StoreCodec.h"
@@ -18,7 +17,8 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
-#include "support/BeforeRename.h"
+#include "support/files/BeforeRename.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/Transition.h"

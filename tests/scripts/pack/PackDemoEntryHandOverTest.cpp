@@ -11,13 +11,13 @@
 #include <ostream>
 #include <string>
 
-#include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/entry/TextInput.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
@@ -16,6 +15,7 @@
 #include "scripts/pack/dialogs/DisplayOptionsActor.h"
 #include "scripts/pack/effects/TintScreen.h"
 #include "scripts/pack/events/EventsManager.h"
+#include "support/gamekit/GameKit.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
@@ -19,6 +18,7 @@
 #include "scripts/pack/controls/SetControls.h"
 #include "scripts/pack/dialogs/DisplayOptionsActor.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/input/Key.h"

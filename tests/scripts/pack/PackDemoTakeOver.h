@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "GameKit.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
 #include "scripts/pack/KeptPresses.h"
-#include "support/FileText.h"
+#include "support/files/FileText.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 
 namespace packtest {

@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameKit.h"
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
 #include "scripts/pack/player/PlayerControl.h"
 #include "scripts/pack/player/PlayerNumber.h"
+#include "support/gamekit/GameKit.h"
 
 namespace {
 

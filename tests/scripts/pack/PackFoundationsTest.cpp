@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "GameKit.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/InputEvents.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/PackToolkit.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/input/Input.h"
 

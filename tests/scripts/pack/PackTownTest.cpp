@@ -5,13 +5,13 @@
 // its music and sends the walker back to the town.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/effects/TintScreen.h"
 #include "scripts/pack/scenes/ChangeScenes.h"
 #include "scripts/pack/time/DayandNightCycle.h"
 #include "scripts/pack/time/TimeCount.h"
+#include "support/gamekit/GameKit.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // resume).
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/player/DieOverTime.h"
 #include "scripts/pack/scenes/SlideCamera.h"
 #include "scripts/pack/time/DayandNightCycle.h"
 #include "scripts/pack/time/PositionbyTimeofDay.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 
 namespace {

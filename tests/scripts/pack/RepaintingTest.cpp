@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
 #include "scripts/pack/Repainting.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/fonts/Font.h"
 

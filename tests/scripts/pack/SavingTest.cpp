@@ -4,12 +4,12 @@
 // skipped, and an actor is only made of a type the game has.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/saving/SaveActors.h"
 #include "scripts/pack/saving/SaveStatus.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 
 namespace scripts {

@@ -3,11 +3,11 @@
 // the queue after the track that plays, and a state map from saved data checked.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/scenes/SceneSoundtrack.h"
 #include "scripts/pack/time/DayandNightCycle.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <limits>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/support/GameAttributes.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameKit.h"
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/TextDatabase.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/entry/NewGame.h"
 #include "scripts/pack/entry/TextInput.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 

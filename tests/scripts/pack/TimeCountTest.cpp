@@ -3,10 +3,10 @@
 // are no numbers, the truncating time format and the display's placing.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/time/TimeCount.h"
+#include "support/gamekit/GameKit.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <functional>
 
-#include "GameKit.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/effects/LightSource.h"
 #include "scripts/pack/effects/TintScreen.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapWrapper.h"

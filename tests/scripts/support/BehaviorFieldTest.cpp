@@ -2,9 +2,9 @@
 // one logged error naming what is missing, and the caller goes on.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "runtime/Registry.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 

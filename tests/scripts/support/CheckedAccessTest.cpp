@@ -3,10 +3,10 @@
 // taking lambdas; sound cues, the world colour and messages.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelToolkit.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 

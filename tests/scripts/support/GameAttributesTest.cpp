@@ -2,8 +2,8 @@
 // as true.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "scripts/support/GameAttributes.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {

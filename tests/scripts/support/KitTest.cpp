@@ -2,8 +2,8 @@
 // pointer and touch, and what it records.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "platform/steam/SteamWrap.h"
+#include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/models/actor/ActorType.h"

@@ -18,11 +18,11 @@
 #include "scripts/support/Ids.h"
 #include "scripts/support/SaveNotice.h"
 #include "scripts/support/ShownAreas.h"
-#include "support/BeforeRename.h"
-#include "support/FolderLocks.h"
-#include "support/GameKit.h"
-#include "support/OtherGame.h"
-#include "support/TempFolder.h"
+#include "support/files/BeforeRename.h"
+#include "support/files/TempFolder.h"
+#include "support/gamekit/GameKit.h"
+#include "support/process/FolderLocks.h"
+#include "support/process/OtherGame.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // engine actor.
 #include <gtest/gtest.h>
 
-#include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
 #include "scripts/support/Recolour.h"
 #include "scripts/support/Support.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 

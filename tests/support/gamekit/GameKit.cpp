@@ -1,4 +1,4 @@
-#include "GameKit.h"
+#include "support/gamekit/GameKit.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <random>
 #include <utility>
 
-#include "EngineStatics.h"
 #include "app/ApplicationMain.h"
 #include "gamekit/KitFiles.h"
 #include "platform/assets/Assets.h"
@@ -23,6 +22,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/SaveNotice.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"

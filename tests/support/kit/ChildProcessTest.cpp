@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "support/ChildProcess.h"
-#include "support/Processes.h"
+#include "support/process/ChildProcess.h"
+#include "support/process/Processes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "support/EnvironmentVariable.h"
-#include "support/ProcessScreen.h"
+#include "support/screen/ProcessScreen.h"
+#include "support/state/EnvironmentVariable.h"
 
 namespace {
 

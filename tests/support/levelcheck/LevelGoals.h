@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Describe.h"
-#include "GameKit.h"
+#include "support/gamekit/GameKit.h"
 
 namespace levelcheck {
 

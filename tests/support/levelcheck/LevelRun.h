@@ -24,7 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "GameKit.h"
+#include "support/gamekit/GameKit.h"
 
 namespace scripts {
 class TriggerZone;

@@ -33,9 +33,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "GameKit.h"
 #include "levelcheck/LevelRun.h"
 #include "levelcheck/Sight.h"
+#include "support/gamekit/GameKit.h"
 
 namespace runtime {
 class ClassInfo;

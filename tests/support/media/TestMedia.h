@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
 
 namespace testmedia {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "../Bytes.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
 #include "vrk/core/header/VrkHeader.h"
 #include "vrk/io/VrkDynamicHelper.h"
 #include "vrk/io/VrkError.h"

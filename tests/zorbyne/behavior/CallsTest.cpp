@@ -9,7 +9,7 @@
 #include "BehaviorFixture.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
-#include "support/StoreFolder.h"
+#include "support/files/StoreFolder.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 

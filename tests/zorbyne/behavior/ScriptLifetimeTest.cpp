@@ -9,7 +9,7 @@
 #include "ScriptServicesFixture.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
-#include "support/StoreFolder.h"
+#include "support/files/StoreFolder.h"
 #include "zorbyne/behavior/ActorScript.h"
 
 namespace scriptservices {

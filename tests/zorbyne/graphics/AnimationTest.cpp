@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Filters.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"

@@ -2,7 +2,7 @@
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/fonts/Font.h"

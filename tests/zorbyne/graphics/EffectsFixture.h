@@ -18,7 +18,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/gl/Renderer.h"
 #include "runtime/Trace.h"
-#include "support/Pixels.h"
+#include "support/screen/Pixels.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"

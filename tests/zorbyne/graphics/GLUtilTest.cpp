@@ -8,7 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/gl/Renderer.h"
 #include "runtime/Trace.h"
-#include "support/GLWindowTest.h"
+#include "support/screen/GLWindowTest.h"
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/utils/Log.h"
 

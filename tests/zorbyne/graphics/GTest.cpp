@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "TestFonts.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"

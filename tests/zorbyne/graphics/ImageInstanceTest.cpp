@@ -2,7 +2,7 @@
 
 #include "platform/display/Filters.h"
 #include "runtime/Trace.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/graphics/BitmapWrapper.h"

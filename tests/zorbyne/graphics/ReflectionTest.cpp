@@ -2,7 +2,7 @@
 
 #include "TestFonts.h"
 #include "runtime/Registry.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/GraphicsClasses.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 

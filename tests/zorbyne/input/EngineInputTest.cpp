@@ -11,7 +11,7 @@
 #include "platform/input/InputDevices.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"

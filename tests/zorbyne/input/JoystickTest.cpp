@@ -4,8 +4,8 @@
 #include "platform/input/Joystick.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
-#include "support/BeforeRename.h"
-#include "support/StoreFolder.h"
+#include "support/files/BeforeRename.h"
+#include "support/files/StoreFolder.h"
 
 namespace inputtest {
 namespace {

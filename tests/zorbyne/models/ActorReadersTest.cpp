@@ -6,7 +6,7 @@
 #include "ModelTestSupport.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
-#include "support/Damage.h"
+#include "support/files/Damage.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/engine/Engine.h"

@@ -14,7 +14,7 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/Renderer.h"
-#include "support/Pixels.h"
+#include "support/screen/Pixels.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"

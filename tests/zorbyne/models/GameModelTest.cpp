@@ -9,7 +9,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
-#include "support/Damage.h"
+#include "support/files/Damage.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/engine/Engine.h"

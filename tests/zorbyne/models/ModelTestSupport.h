@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/Trace.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/GameReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"

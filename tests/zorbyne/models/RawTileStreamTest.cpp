@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ModelTestSupport.h"
-#include "support/Damage.h"
+#include "support/files/Damage.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/TileLayer.h"

@@ -9,7 +9,7 @@
 
 #include "platform/assets/Assets.h"
 #include "runtime/Trace.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/GameReader.h"
 #include "zorbyne/io/SceneReader.h"

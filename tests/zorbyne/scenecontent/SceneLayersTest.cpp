@@ -3,7 +3,7 @@
 // reordering, moving actors between layers and onto the HUD, and the per-step scroll.
 #include "SceneFixture.h"
 #include "box2D/dynamics/B2Body.h"
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Actor.h"

@@ -7,7 +7,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Errors.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
-#include "support/StoreFolder.h"
+#include "support/files/StoreFolder.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 

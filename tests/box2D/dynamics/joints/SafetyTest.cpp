@@ -8,7 +8,7 @@
 
 #include "JointKit.h"
 #include "runtime/Errors.h"
-#include "support/TraceCapture.h"
+#include "support/state/TraceCapture.h"
 
 using namespace jkit;
 

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "../../../vrk/Bytes.h"
-#include "support/Damage.h"
-#include "support/TempFolder.h"
+#include "support/files/Damage.h"
+#include "support/files/TempFolder.h"
 #include "vrk/io/VrkError.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"

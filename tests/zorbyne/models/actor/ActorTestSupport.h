@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/EngineStatics.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"

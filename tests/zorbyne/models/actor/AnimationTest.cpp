@@ -10,8 +10,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
-#include "support/EngineStatics.h"
-#include "support/TempFolder.h"
+#include "support/files/TempFolder.h"
+#include "support/state/EngineStatics.h"
 #include "zorbyne/models/actor/Animation.h"
 #include "zorbyne/models/actor/Sprite.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/Errors.h"
-#include "support/TraceCapture.h"
+#include "support/state/TraceCapture.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenFloat2.h"

@@ -1,0 +1,185 @@
+// Where a windowed window stands and how large it may be, as arithmetic on the work
+// area, the window manager's frame and the window's inside. The frame is openbox's:
+// 20 pixels of title above, 5 below, 1 at each side (a 1281 x 720 inside stands in a
+// frame of 1283 x 745).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "platform/app/window/WindowPlacement.h"
+
+namespace {
+
+using platform::app::WindowPlacement;
+using Rect = WindowPlacement::Rect;
+using Frame = WindowPlacement::Frame;
+
+constexpr Frame kOpenbox{20, 1, 5, 1};
+constexpr Frame kNone{};
+
+WindowPlacement placed(const Frame& frame) {
+  WindowPlacement p;
+  p.noteFrame(frame);
+  return p;
+}
+
+}  // namespace
+
+namespace platform::app {
+void PrintTo(const WindowPlacement::Rect& r, std::ostream* os) {
+  *os << r.width << " x " << r.height << " at (" << r.x << ", " << r.y << ")";
+}
+}  // namespace platform::app
+
+namespace {
+
+struct OpeningCase {
+  const char* what;
+  Rect area;
+  Frame frame;
+  int width, height;
+  Rect opens;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.what; }
+
+class WindowOpensAt : public ::testing::TestWithParam<OpeningCase> {};
+
+// In the middle of the area, frame and all, never larger than the room there is:
+// x = area.x + (area.width - (width + left + right)) / 2 + left, and so for y.
+TEST_P(WindowOpensAt, TheMiddleOfTheRoomThereIs) {
+  const OpeningCase& c = GetParam();
+  EXPECT_EQ(placed(c.frame).opening(c.area, c.width, c.height), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WindowOpensAt,
+    ::testing::Values(
+        // (1920 - 1283) / 2 + 1 = 319, (1080 - 745) / 2 + 20 = 187.
+        OpeningCase{"1281x720On1920x1080Framed", {0, 0, 1920, 1080}, kOpenbox, 1281, 720, {319, 187, 1281, 720}},
+        // (1920 - 1281) / 2 = 319, (1080 - 720) / 2 = 180.
+        OpeningCase{"1281x720On1920x1080", {0, 0, 1920, 1080}, kNone, 1281, 720, {319, 180, 1281, 720}},
+        // 1278 columns of room: 0 + 1, (800 - 745) / 2 + 20 = 47.
+        OpeningCase{"1281x720On1280x800Framed", {0, 0, 1280, 800}, kOpenbox, 1281, 720, {1, 47, 1278, 720}},
+        OpeningCase{"1281x720On1280x720", {0, 0, 1280, 720}, kNone, 1281, 720, {0, 0, 1280, 720}},
+        // 1024 - 2 columns of room: 0 + 1, (768 - 745) / 2 + 20 = 31.
+        OpeningCase{"1281x720On1024x768Framed", {0, 0, 1024, 768}, kOpenbox, 1281, 720, {1, 31, 1022, 720}},
+        // (1024 - 856) / 2 + 1 = 85, (768 - 505) / 2 + 20 = 151.
+        OpeningCase{"854x480On1024x768Framed", {0, 0, 1024, 768}, kOpenbox, 854, 480, {85, 151, 854, 480}},
+        // A panel of 30 at the top: the area starts below it, and the inside keeps 738 - 25 =
+        // 713 rows. (1366 - 1283) / 2 + 1 = 42, 30 + 0 + 20 = 50.
+        OpeningCase{"1281x720On1366x768BelowAPanel", {0, 30, 1366, 738}, kOpenbox, 1281, 720, {42, 50, 1281, 713}},
+        // A second display to the right of the first.
+        OpeningCase{"854x480OnASecondDisplay", {1920, 0, 1280, 800}, kNone, 854, 480, {2133, 160, 854, 480}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(WindowPlacement, TheRoomIsTheAreaLessTheFrame) {
+  EXPECT_EQ(placed(kOpenbox).room({0, 0, 1280, 800}), (Rect{1, 20, 1278, 775}));
+  EXPECT_EQ(placed(kNone).room({0, 30, 1366, 738}), (Rect{0, 30, 1366, 738}));
+}
+
+TEST(WindowPlacement, FitsFrameAndAll) {
+  const WindowPlacement p = placed(kOpenbox);
+  const Rect area{0, 0, 1280, 800};
+  EXPECT_TRUE(p.fits(area, {1, 20, 1278, 775}));
+  EXPECT_FALSE(p.fits(area, {0, 20, 1278, 775}));  // the left side off the screen
+  EXPECT_FALSE(p.fits(area, {1, 19, 1278, 775}));  // the title
+  EXPECT_FALSE(p.fits(area, {1, 20, 1279, 775}));  // the right side
+  EXPECT_FALSE(p.fits(area, {1, 20, 1278, 776}));  // the bottom edge
+}
+
+TEST(WindowPlacement, AFrameIsNewsOnlyWhenItChanges) {
+  WindowPlacement p;
+  // Nothing yet, as a frame being put back after full screen reads.
+  EXPECT_FALSE(p.noteFrame(kNone));
+  EXPECT_TRUE(p.noteFrame(kOpenbox));
+  EXPECT_FALSE(p.noteFrame(kOpenbox));
+  EXPECT_FALSE(p.noteFrame(kNone));
+  EXPECT_EQ(p.frame(), kOpenbox);
+  EXPECT_TRUE(p.noteFrame({24, 4, 4, 4}));
+}
+
+struct SizingCase {
+  const char* what;
+  Rect from;
+  int width, height;
+  Rect to;
+  bool centredAnew;  // put in the middle, so that a frame seen later takes it there again
+};
+
+void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.what; }
+
+class WindowSizedAnew : public ::testing::TestWithParam<SizingCase> {};
+
+// On 1920 x 1080 under openbox: a window that fits keeps its middle; one that did not
+// fit, or would not at the new size, goes to the middle of the area.
+TEST_P(WindowSizedAnew, KeepsItsMiddleOrGoesToTheAreas) {
+  const SizingCase& c = GetParam();
+  const Rect area{0, 0, 1920, 1080};
+  WindowPlacement p = placed(kOpenbox);
+  EXPECT_EQ(p.sized(area, c.from, c.width, c.height), c.to);
+  // What a frame seen now does: the middle again where it was put there, else nothing
+  // for a window that fits.
+  const std::optional<Rect> again = p.afterFrameSeen(area, c.to);
+  EXPECT_EQ(again.has_value(), c.centredAnew);
+  if (again) EXPECT_EQ(*again, p.middle(area, c.width, c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowSizedAnew,
+    ::testing::Values(
+        // 319 + (1281 - 854) / 2 = 532, 187 + (720 - 480) / 2 = 307; the middle is
+        // (1920 - 856) / 2 + 1 = 533: kept where it was, not put in the middle.
+        SizingCase{"SmallerInPlace", {319, 187, 1281, 720}, 854, 480, {532, 307, 854, 480}, false},
+        // Opened at its corner, reaching past the area: to the middle, (533, 307).
+        SizingCase{"FromPastTheArea", {0, 0, 1281, 720}, 854, 480, {533, 307, 854, 480}, true},
+        // 1400 + (427 - 1281) / 2 = 973, and 973 + 1281 reaches past the right edge.
+        SizingCase{"LargerPastTheEdge", {1400, 300, 427, 240}, 1281, 720, {319, 187, 1281, 720}, true},
+        // The same size where it fits: stays, and is not taken for one put in the middle.
+        SizingCase{"SameSize", {100, 100, 854, 480}, 854, 480, {100, 100, 854, 480}, false},
+        SizingCase{"SameSizeInTheMiddle", {533, 307, 854, 480}, 854, 480, {533, 307, 854, 480}, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(WindowPlacement, AFrameSeenLaterTakesAWindowReachingPastTheAreaToTheMiddle) {
+  const Rect area{0, 0, 1280, 800};
+  WindowPlacement p;
+  // Placed while the frame was not known: at the corner, its frame then reaching past.
+  EXPECT_FALSE(p.afterFrameSeen(area, {0, 0, 854, 480}));
+  p.noteFrame(kOpenbox);
+  // (1280 - 856) / 2 + 1 = 213, (800 - 505) / 2 + 20 = 167.
+  EXPECT_EQ(p.afterFrameSeen(area, {0, 0, 854, 480}), (Rect{213, 167, 854, 480}));
+  EXPECT_FALSE(p.afterFrameSeen(area, {213, 167, 854, 480}));
+}
+
+TEST(WindowPlacement, BackFromFullScreenItIsSizedFromWhereItStoodBefore) {
+  WindowPlacement p = placed(kOpenbox);
+  const Rect before{213, 167, 854, 480}, fullScreen{0, 0, 1280, 800};
+  EXPECT_EQ(p.sizedFrom(fullScreen), fullScreen);
+  p.enterFullScreen(before);
+  EXPECT_EQ(p.sizedFrom(fullScreen), fullScreen);  // not back yet
+  p.leaveFullScreen();
+  EXPECT_EQ(p.sizedFrom(fullScreen), before);
+  // Once only: the window is sized from where it stands from then on.
+  EXPECT_EQ(p.sizedFrom(fullScreen), fullScreen);
+  // Told of by the window system first: where it stands.
+  p.leaveFullScreen();
+  p.settled();
+  EXPECT_EQ(p.sizedFrom(fullScreen), fullScreen);
+}
+
+TEST(WindowPlacement, AWindowThatPlacesItselfGoesBackWhereItStood) {
+  const Rect display{0, 0, 1280, 800};
+  WindowPlacement p;
+  EXPECT_FALSE(p.windowedOn(display)) << "never windowed";
+  p.enterFullScreen({40, 50, 854, 480});
+  EXPECT_EQ(p.windowedOn(display), (Rect{40, 50, 854, 480}));
+  // Where it stood was not known: the middle of the display, (1280 - 854) / 2 = 213,
+  // (800 - 480) / 2 = 160.
+  p.enterFullScreen({-1, -1, 854, 480});
+  EXPECT_EQ(p.windowedOn(display), (Rect{213, 160, 854, 480}));
+  p.enterFullScreen({-1, -1, 0, 0});
+  EXPECT_FALSE(p.windowedOn(display)) << "no size to go back to";
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// An X server of a test's own for a program's window: Xvfb on a display it picks
+// itself (tests that run at once never share one), with openbox as the window manager
+// when asked, and a client of it that finds the program's windows, reads what they
+// show, and clicks and types with the server's own pointer and keyboard (XTest), as a
+// person's mouse and keys do.
+// That client stays connected, so the server never resets between the programs a
+// test runs on it one after another.
+// Xlib stays in the .cpp: its macros (None, Bool, Status) would reach the tests.
+#pragma once
+
+#include <sys/types.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/process/ChildProcess.h"
+
+struct _XDisplay;
+
+namespace testsupport {
+
+struct ScreenPoint {
+  int x = 0, y = 0;
+};
+
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+// "W x H at (X, Y)", for a test's messages.
+std::string text(const ScreenRect& r);
+
+// How long a wait for a program's window gives each of its steps on a loaded machine:
+// the program's start until its window shows, and, from then on, the game's sizing of
+// it and the window manager's answer until it has the inside the test waits for (a few
+// frames and requests). With half the cores busy besides a suite's window tests, the
+// sanitizer build's window showed within 4.3 s and took its size within 0.9 s more
+// (the normal build's within 1 s and 0.3 s).
+struct WindowPatience {
+  std::chrono::seconds toShow{30}, toSettle{15};
+};
+
+// What a wait for a program's window found: the window and its inside once the test
+// took it; otherwise `story` says what the wait was for and what came (each inside and
+// frame the window had, and when), for the test's failure.
+struct AwaitedWindow {
+  unsigned long window = 0;
+  ScreenRect inside{};
+  std::string story{};
+  explicit operator bool() const { return window != 0; }
+};
+
+// What an area of the screen shows, row by row; `at` gives a pixel as 0xFFRRGGBB.
+struct ScreenPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBB, with whatever stands in the top byte
+  std::uint32_t at(int x, int y) const { return 0xFF000000u | pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+class VirtualScreen {
+ public:
+  using WindowId = unsigned long;
+
+  // A screen of width × height pixels at 24 bits (or `depth`); error() says why it did
+  // not start.
+  VirtualScreen(int width, int height, bool windowManager, int depth = 24);
+  ~VirtualScreen();
+  VirtualScreen(const VirtualScreen&) = delete;
+  VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+  bool running() const { return display_ != nullptr; }
+  const std::string& error() const { return error_; }
+  // The DISPLAY value of the server: ":N".
+  std::string name() const { return ":" + std::to_string(number_); }
+
+  // The viewable top-level window that the process shows, or of the title; 0 when none.
+  WindowId windowOf(pid_t pid) const;
+  // The window the process made, shown or not; 0 when none.
+  WindowId windowMadeBy(pid_t pid) const;
+  WindowId windowTitled(const std::string& title) const;
+  // The inside of the window in screen pixels, and the window manager's frame around
+  // it (the window itself without one).
+  ScreenRect inside(WindowId window) const;
+  ScreenRect frame(WindowId window) const;
+  // Waits until the process shows a window and it has an inside that `accepted` takes,
+  // `what` naming that inside for the story; it gives up when `ended` says the process
+  // has ended, or a step runs out of its patience.
+  AwaitedWindow awaitWindow(pid_t pid, const std::string& what, const std::function<bool(const ScreenRect&)>& accepted,
+                            const std::function<bool()>& ended, WindowPatience patience = {}) const;
+  // The colour of a screen pixel as red, green, blue.
+  std::array<int, 3> pixel(ScreenPoint at) const;
+  // What the area shows (the whole screen when it is empty); empty when it cannot be read.
+  ScreenPicture picture(ScreenRect area = {}) const;
+
+  // Where the server's pointer is on the screen.
+  ScreenPoint pointer() const;
+  // Moves the pointer there, then, after it rested a moment, presses and releases the
+  // left button, as a person's hand does; a touch screen, a tablet or a quick flick
+  // press `rest` = 12 ms after the move.
+  void click(ScreenPoint at, std::chrono::milliseconds rest = std::chrono::milliseconds(100)) const;
+  // Presses and releases the left button where the pointer is, moving it not at all.
+  void clickHere() const;
+  // Moves the pointer there, as a hand does: in a few steps, then at rest.
+  void movePointer(ScreenPoint to) const;
+  // Moves the pointer by so many pixels at once.
+  void nudgePointer(int dx, int dy) const;
+  // Presses the left button there, moves with it held to `to` and lets it go: a drag
+  // of a window manager's frame resizes the window.
+  void drag(ScreenPoint from, ScreenPoint to) const;
+  // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
+  // person's keyboard does; a name of no key presses nothing.
+  void key(const std::string& name, bool down) const;
+  // Presses the key, lets it go after `held`, and waits `after` for the program's
+  // answer: a person's tap of it.
+  void tap(const std::string& name, std::chrono::milliseconds held, std::chrono::milliseconds after) const;
+  // Holds one key while another is pressed and let go (the game's level skip: Z held,
+  // Enter pressed), each long enough for a slow frame to see it.
+  void chord(const std::string& held, const std::string& pressed) const;
+  // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+  void askToClose(WindowId window) const;
+  // Ends the window manager with the signal (SIGKILL should it outlast it) and waits
+  // until it is gone; the server runs on with whatever it left behind.
+  void endWindowManager(int signal);
+  // Holds the window manager still, or lets it go on with what came meanwhile: one that
+  // answers late, as on a loaded machine.
+  void holdWindowManager(bool held) const;
+  // What another program of the desktop may do to the window: destroy it (xdotool's
+  // windowclose), or cut its program's connection to the server (xkill, a desktop's
+  // force-quit).
+  void destroy(WindowId window) const;
+  void killClientOf(WindowId window) const;
+  // A desktop's panel along the top of the screen, `rows` high (a dock that reserves them):
+  // the window manager's work area is the screen less the panel once this returns true.
+  bool addPanel(int rows) const;
+  // Ends the server with the signal (SIGKILL should it outlast it), under the programs
+  // that show on it; the screen no longer runs.
+  void endServer(int signal);
+
+ private:
+  bool startServer(int width, int height, int depth);
+  // The left button down or up where the pointer is.
+  void button(bool down) const;
+  // The pointer there, at rest for a moment, and the left button down.
+  void pressAt(ScreenPoint at, std::chrono::milliseconds rest) const;
+  bool startWindowManager();
+
+  // openbox's start, a tenth of a second on an idle machine, at a hundredth of a core.
+  static constexpr std::chrono::seconds kManagerStart{30};
+
+  // Ended as the screen goes: asked with SIGTERM, then killed should they outlast it.
+  ChildProcess server_, manager_;
+  int number_ = -1;
+  _XDisplay* display_ = nullptr;
+  std::filesystem::path managerConfig_;
+  std::string error_;
+};
+
+}  // namespace testsupport
