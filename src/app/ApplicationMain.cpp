@@ -56,6 +56,13 @@ using zorbyne::utils::Log;
 namespace {
 // Where every random source of a headless run starts.
 constexpr std::uint64_t kHeadlessSeed = 0x5eed;
+
+// The command line's scene, checked once the records are read and before the engine
+// loads it: the run's error is then the one word said of it.
+class AskedSceneCheck : public zorbyne::Extension {
+ public:
+  void initialize() override { ApplicationMain::checkAskedScene(); }
+};
 }  // namespace
 
 void ApplicationMain::registerClasses() {
@@ -251,6 +258,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     for (const auto& path : preloadPaths) lib->preload[path] = true;
 
   extensions.clear();
+  if (options.scene >= 0) extensions.push_back(std::make_shared<AskedSceneCheck>());
   extensions.push_back(std::make_shared<scripts::SaveNotice>());
   // A scene asked for in place of the start-up scene begins on the saved progress.
   if (options.scene >= 0 && options.scene != Config::initSceneID)
@@ -377,7 +385,6 @@ void ApplicationMain::preloaderComplete() {
     if (engineObject) retired.push_back(std::move(engineObject));
     engineObject = std::move(e);
     checkGameLoaded();
-    checkAskedScene();
   } catch (const std::exception& e) {
     // The stage's hand-off: listeners hear of it, then it goes on up.
     if (!Config::releaseMode) uncaughtErrorHandler(e);

@@ -452,6 +452,14 @@ TEST(FrameCount, EndsARunInAWindow) {
 
 // ---- the error box ----
 
+// A scene the game lacks is told once, by the run's error, and nothing is saved.
+TEST(AskedScene, ThatTheGameLacksIsToldOnce) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--headless", "--scene", "17"}, ""));
+  EXPECT_TRUE(endsWith(run, 255, "Error: --scene 17: the game has no scene 17\n"));
+  EXPECT_FALSE(fs::exists(run.save()));
+}
+
 // The program's "Error" box, once it shows, closed with its one button, OK, which
 // sits in the middle of its width, 28 pixels above its bottom edge.
 testing::AssertionResult closeTheErrorBox(const VirtualScreen& screen, ProgramRun& run) {
@@ -470,9 +478,7 @@ TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
   ProgramRun run;
   ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
   ASSERT_TRUE(closeTheErrorBox(screen, run));
-  EXPECT_TRUE(endsWith(run, 255,
-                       "Could not load scene: 999999\n"
-                       "Error: --scene 999999: the game has no scene 999999\n"));
+  EXPECT_TRUE(endsWith(run, 255, "Error: --scene 999999: the game has no scene 999999\n"));
   EXPECT_FALSE(fs::exists(run.save()));
 }
 
@@ -508,9 +514,7 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
               !run.ended())
       << "no process of the box (" << run.how() << "): " << run.errors();
   const std::string display = screen.name();
-  const std::string told =
-      "Could not load scene: 999999\n"
-      "Error: --scene 999999: the game has no scene 999999\n";
+  const std::string told = "Error: --scene 999999: the game has no scene 999999\n";
   switch (c.fault) {
     case BoxFault::BoxCut: screen.killClientOf(box); break;
     // Its window has not shown yet: the error came before its first frame.
