@@ -64,4 +64,6 @@ const Xlib& xlib() {
   return x;
 }
 
+int ignoreRefusal(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace platform::app::native
