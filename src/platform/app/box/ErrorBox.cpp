@@ -162,7 +162,7 @@ class Shown {
     x.setWMNormalHints(d_, window_, &hints);
     close_ = x.internAtom(d_, "WM_DELETE_WINDOW", False);
     x.setWMProtocols(d_, window_, &close_, 1);
-    x.selectInput(d_, window_, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask);
+    x.selectInput(d_, window_, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
     gc_ = x.createGC(d_, window_, 0, nullptr);
     x.setFont(d_, gc_, font_->fid);
     x.mapRaised(d_, window_);
@@ -179,6 +179,7 @@ class Shown {
         case Expose:
           if (e.xexpose.count == 0) draw();
           break;
+        case MapNotify: takeKeyboard(); break;
         case ButtonPress:
           if (e.xbutton.button == Button1 && onButton(e.xbutton.x, e.xbutton.y)) {
             pressed_ = true;
@@ -219,6 +220,16 @@ class Shown {
     const long pid = getpid();
     x.changeProperty(d_, window_, x.internAtom(d_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                      reinterpret_cast<const unsigned char*>(&pid), 1);
+  }
+
+  // A window manager gives the box the keyboard as it shows it. Without one nobody does:
+  // the server's keys go to the window under the pointer, or, once a window that had them
+  // has gone, to none. The box takes them once it shows, and leaves them to the pointer
+  // again as it goes; one that a window manager shows it leaves to the manager.
+  void takeKeyboard() const {
+    if (!xlib().ok || native::managerRuns(d_, RootWindow(d_, DefaultScreen(d_)))) return;
+    // Refused should another program have hidden the box meanwhile.
+    native::refusalsExpected(d_, [&] { return xlib().setInputFocus(d_, window_, RevertToPointerRoot, CurrentTime); });
   }
 
   bool onButton(int x, int y) const {

@@ -8,8 +8,9 @@
 namespace platform::app {
 
 // The error box on an X display, drawn through Xlib on a connection of its own: the
-// title, the text and one button, OK, which Return, Enter, Escape and the window's
-// close press as well. SDL's own box stands where its parent window would have it (the
+// title, the text and one button, OK, which Return, Enter, Escape, Space and the
+// window's close press as well (the box takes the keyboard where no window manager
+// gives it). SDL's own box stands where its parent window would have it (the
 // game's, unmapped by then) and grows as wide as the text's longest line; this one
 // stands in the middle of the work area it is given, frame and all, as the game's window
 // does, never wider, its text wrapped to fit.

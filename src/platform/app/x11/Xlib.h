@@ -50,6 +50,7 @@ struct Xlib {
   Status (*allocColor)(Display*, Colormap, XColor*) = nullptr;
   KeySym (*lookupKeysym)(XKeyEvent*, int) = nullptr;
   int (*destroyWindow)(Display*, ::Window) = nullptr;
+  int (*setInputFocus)(Display*, ::Window, int, Time) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
   // The error handlers are there.
