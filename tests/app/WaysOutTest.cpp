@@ -626,6 +626,64 @@ INSTANTIATE_TEST_SUITE_P(Screens, ErrorBoxPlace,
                            return std::string(info.param.name);
                          });
 
+// A keyboard player closes the box, with a window manager or without, the pointer resting
+// away from it: Return, Escape and Space each end the run with the error path's -1.
+// Without a window manager nobody gives the box the keyboard: the server's keys go to
+// the window under the pointer, and, once a game window that had them has closed on that
+// server, to no window at all.
+struct BoxKeyCase {
+  const char* key;
+  bool windowManager, earlierGame;
+  const char* name;
+};
+
+void PrintTo(const BoxKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(ErrorBoxKeys, CloseTheBoxWithThePointerAwayFromIt) {
+  const BoxKeyCase c = GetParam();
+  const testsupport::WindowPatience patience;
+  VirtualScreen screen(kFitWidth, kFitHeight, c.windowManager);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  // In the corner, where no window stands: the box comes up in the middle, where the
+  // server starts its pointer.
+  screen.movePointer({0, 0});
+  if (c.earlierGame) {
+    ProgramRun earlier;
+    ASSERT_TRUE(earlier.start({"--scene", "49"}, screen.name()));
+    VirtualScreen::WindowId window = 0;
+    ASSERT_TRUE(runsAHub(screen, earlier, &window));
+    screen.askToClose(window);
+    ASSERT_TRUE(endsWith(earlier, 0));
+  }
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, patience.toShow) &&
+              !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  EXPECT_TRUE(waitUntil([&] { return screen.keyboardFocus() == box; }, patience.toSettle))
+      << "the box never took the keyboard; it went to " << screen.keyboardFocus();
+  screen.tap(c.key, 50ms, 0ms);
+  ASSERT_TRUE(run.waitForEnd(patience.toSettle)) << c.key << " left the box up";
+  EXPECT_TRUE(endsAs(run, 255, [](const std::string& told) {
+    return told.ends_with("Error: --scene 999999: the game has no scene 999999\n");
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxKeys,
+                         ::testing::Values(BoxKeyCase{"Return", false, false, "Return"},
+                                           BoxKeyCase{"Escape", false, false, "Escape"},
+                                           BoxKeyCase{"space", false, false, "Space"},
+                                           BoxKeyCase{"Return", false, true, "ReturnAfterAGame"},
+                                           BoxKeyCase{"Escape", false, true, "EscapeAfterAGame"},
+                                           BoxKeyCase{"space", false, true, "SpaceAfterAGame"},
+                                           BoxKeyCase{"Return", true, false, "ReturnManaged"},
+                                           BoxKeyCase{"Escape", true, true, "EscapeAfterAGameManaged"},
+                                           BoxKeyCase{"space", true, false, "SpaceManaged"}),
+                         [](const ::testing::TestParamInfo<BoxKeyCase>& info) { return std::string(info.param.name); });
+
 // ---- no window to play in ----
 
 // Without a display, or on one whose GL cannot draw the game, nobody would see the

@@ -36,11 +36,11 @@ void registerEndAtOnce() { on_exit(endAtOnceWhileRunning, nullptr); }
 
 // The work area of the game window's display (of the first without a window), where
 // the box stands; none when SDL cannot tell.
-ErrorBox::Rect workAreaFor(SDL_Window* window) {
-  const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
-  SDL_Rect r{0, 0, 0, 0};
-  if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
-  return {r.x, r.y, r.w, r.h};
+WindowPlacement::Rect workAreaFor(SDL_Window* window) {
+  WindowPlacement::Rect area;
+  if (SDL_WasInit(SDL_INIT_VIDEO))
+    Window::workAreaOf(window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0, area);
+  return area;
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {
@@ -49,7 +49,7 @@ void showErrorBox(const std::string& title, const std::string& text) {
   StopSignals::endAtOnceFromNow();
   Application* app = gCurrent.load();
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
-  const ErrorBox::Rect area = workAreaFor(parent);
+  const WindowPlacement::Rect area = workAreaFor(parent);
   // Ours on an X display; SDL's elsewhere.
   auto show = [&] {
     if (!ErrorBox::show(title, text, area))

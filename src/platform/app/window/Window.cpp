@@ -24,16 +24,13 @@ namespace platform::app {
 
 using display::StageDisplayState;
 
-namespace {
-// The work area of a display (less the desktop's panels); false when it cannot be told.
-bool workAreaOf(int display, WindowPlacement::Rect& area) {
+bool Window::workAreaOf(int display, Rect& area) {
   SDL_Rect r{0, 0, 0, 0};
   area = {};
   if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
   area = {r.x, r.y, r.w, r.h};
   return true;
 }
-}  // namespace
 
 Window::Window(Application* app, const WindowAttributes& attrs)
     : app_(app), attributes_(attrs), width_(attrs.width), height_(attrs.height), frameRate_(attrs.frameRate) {
