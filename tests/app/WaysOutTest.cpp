@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -486,16 +487,36 @@ TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
 // box's own connection cut (xkill of the box) closes the box as its button does: -1,
 // and nothing said of a lost connection, which was not the game's. The game's connection
 // cut (xkill of its window) or the server gone: the game ends at once with its 4, said
-// once, and the box goes with it.
-enum class BoxFault { BoxCut, GameCut, ServerEnded };
+// once, and the box goes with it. A signal that ends the game ends it then as that
+// signal does, with no code of its own, and leaves no core image, though the core limit
+// allows one (SIGQUIT's own action would leave one).
+enum class BoxFault { BoxCut, GameCut, ServerEnded, Signal };
 
 struct BoxFaultCase {
   BoxFault fault;
   bool windowManager;
   const char* name;
+  int signal = 0;
 };
 
 void PrintTo(const BoxFaultCase& c, std::ostream* os) { *os << c.name; }
+
+// Ended by the signal, without a core image: none in its wait status, nor as a file in
+// its working folder (where the kernel's pattern most often puts one); with exactly
+// `errors` on standard error.
+testing::AssertionResult endsKilledBy(ProgramRun& run, int sig, const std::string& errors) {
+  if (!run.waitForEnd()) return testing::AssertionFailure() << "the program did not end";
+  std::ostringstream faults;
+  const int status = run.status().value_or(0);
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != sig)
+    faults << "it ended with " << run.how() << ", not signal " << sig << "\n";
+  if (WIFSIGNALED(status) && WCOREDUMP(status)) faults << "it left a core image\n";
+  for (const auto& entry : fs::directory_iterator(run.folder()))
+    if (entry.path().filename().string().rfind("core", 0) == 0) faults << "its folder holds " << entry.path() << "\n";
+  if (run.errors() != errors) faults << "its standard error:\n" << run.errors() << "\n";
+  if (faults.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << faults.str();
+}
 
 class ErrorBoxUp : public ::testing::TestWithParam<BoxFaultCase> {};
 
@@ -504,7 +525,8 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
   VirtualScreen screen(kFitWidth, kFitHeight, c.windowManager);
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
-  ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
+  ASSERT_TRUE(run.start(
+      {.arguments = {"--scene", "999999"}, .display = screen.name(), .folder = run.folder(), .coreImages = true}));
   VirtualScreen::WindowId box = 0;
   ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
       << "no box (" << run.how() << "): " << run.errors();
@@ -525,8 +547,10 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
       break;
     }
     case BoxFault::ServerEnded: screen.endServer(SIGTERM); break;
+    case BoxFault::Signal: ASSERT_TRUE(run.signal(c.signal)); break;
   }
   if (c.fault == BoxFault::BoxCut) EXPECT_TRUE(endsWith(run, 255, told));
+  else if (c.fault == BoxFault::Signal) EXPECT_TRUE(endsKilledBy(run, c.signal, told));
   else
     EXPECT_TRUE(
         endsWith(run, kLostCode, told + "The connection to the X server " + display + " was lost. The game ends.\n"));
@@ -540,7 +564,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, ErrorBoxUp,
                                            BoxFaultCase{BoxFault::GameCut, false, "GameCut"},
                                            BoxFaultCase{BoxFault::GameCut, true, "GameCutManaged"},
                                            BoxFaultCase{BoxFault::ServerEnded, false, "ServerEnded"},
-                                           BoxFaultCase{BoxFault::ServerEnded, true, "ServerEndedManaged"}),
+                                           BoxFaultCase{BoxFault::ServerEnded, true, "ServerEndedManaged"},
+                                           BoxFaultCase{BoxFault::Signal, false, "Term", SIGTERM},
+                                           BoxFaultCase{BoxFault::Signal, false, "Int", SIGINT},
+                                           BoxFaultCase{BoxFault::Signal, false, "Quit", SIGQUIT},
+                                           BoxFaultCase{BoxFault::Signal, true, "QuitManaged", SIGQUIT},
+                                           BoxFaultCase{BoxFault::Signal, false, "Hup", SIGHUP}),
                          [](const ::testing::TestParamInfo<BoxFaultCase>& info) {
                            return std::string(info.param.name);
                          });
