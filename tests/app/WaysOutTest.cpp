@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -29,9 +30,12 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
 #include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
 #include "support/process/GameProcess.h"
+#include "support/process/OtherGame.h"
 #include "support/process/OwnFolderGame.h"
 #include "support/process/Processes.h"
+#include "support/screen/UnansweredDisplay.h"
 #include "support/screen/VirtualScreen.h"
 
 namespace {
@@ -717,13 +721,68 @@ INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxKeys,
 
 // Without a display, or on one whose GL cannot draw the game, nobody would see the
 // game run: the start ends with the error path's -1, saying why.
-TEST(NoWindow, WithoutADisplayTheStartSaysSo) {
+//
+// So it does when there is no display, and when the one named does not answer, which
+// leaves SDL on a video driver of its own that shows nothing: within a start's
+// patience, naming the display, and before it takes its data folder, so that another
+// start on it still saves. The test holds the folder meanwhile: a start that came to it
+// would say that it is another's. The session's runtime folder is one of the test's
+// own, where no Wayland display is; so is the machine's own display device (/dev/dri)
+// where it has one.
+enum class Unseen { NoneNamed, XServerStopped, XNobodyListens, WaylandNobodyListens };
+
+struct UnseenCase {
+  Unseen display;
+  const char* name;
+};
+
+void PrintTo(const UnseenCase& c, std::ostream* os) { *os << c.name; }
+
+class NoDisplayToSeeTheGameOn : public ::testing::TestWithParam<UnseenCase> {};
+
+TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
+  using testsupport::UnansweredXDisplay;
+  std::optional<UnansweredXDisplay> x11;
+  std::optional<testsupport::UnansweredWaylandDisplay> wayland;
+  testsupport::TempFolder runtimeFolder;
+  testsupport::GameStart start{.environment = {"XDG_RUNTIME_DIR=" + runtimeFolder.path.string()}};
+  std::string why;
+  switch (GetParam().display) {
+    case Unseen::NoneNamed: why = "no display to show a window on (DISPLAY is not set)"; break;
+    case Unseen::XServerStopped:
+    case Unseen::XNobodyListens:
+      x11.emplace(GetParam().display == Unseen::XServerStopped ? UnansweredXDisplay::Shape::ServerStopped
+                                                               : UnansweredXDisplay::Shape::NobodyListens);
+      ASSERT_TRUE(x11->ready()) << x11->error();
+      start.display = x11->name();
+      why = "no X server answers on DISPLAY=" + x11->name();
+      break;
+    case Unseen::WaylandNobodyListens:
+      wayland.emplace();
+      ASSERT_TRUE(wayland->ready());
+      start.environment = {"WAYLAND_DISPLAY=" + wayland->name(), "XDG_RUNTIME_DIR=" + wayland->runtimeFolder()};
+      why = "no Wayland compositor answers on WAYLAND_DISPLAY=" + wayland->name();
+      break;
+  }
+  testsupport::TempFolder noDevice;
+  if (fs::exists("/dev/dri")) {
+    ASSERT_TRUE(testsupport::GameProcess::bindsWork()) << "no mount namespace to hide /dev/dri in";
+    start.binds = {{noDevice.path, "/dev/dri"}};
+  }
   ProgramRun run;
-  ASSERT_TRUE(run.start({"--frames", "3"}, ""));
-  EXPECT_TRUE(endsWith(
-      run, 255, "Error: Could not open the game's window: no display to show a window on (DISPLAY is not set)\n"));
-  EXPECT_FALSE(fs::exists(run.save()));
+  const testsupport::OtherGame other(run.data());
+  ASSERT_TRUE(other.holds());
+  ASSERT_TRUE(run.start(start));
+  ASSERT_TRUE(run.waitForEnd(testsupport::WindowPatience{}.toShow)) << "it still runs, unseen (" << run.errors() << ")";
+  EXPECT_TRUE(endsWith(run, 255, "Error: Could not open the game's window: " + why + "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayToSeeTheGameOn,
+                         ::testing::Values(UnseenCase{Unseen::NoneNamed, "NoneNamed"},
+                                           UnseenCase{Unseen::XServerStopped, "XServerStopped"},
+                                           UnseenCase{Unseen::XNobodyListens, "XSocketNobodyListensOn"},
+                                           UnseenCase{Unseen::WaylandNobodyListens, "WaylandSocketNobodyListensOn"}),
+                         [](const ::testing::TestParamInfo<UnseenCase>& info) { return std::string(info.param.name); });
 
 TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {
   // Eight bits a pixel: the software GL has no visual for it.
