@@ -199,6 +199,11 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   // The screenshot's folder is the one named at the start, whatever its name is by the end.
   const std::shared_ptr<const platform::files::NamedFile> shot = openScreenshot();
   app = std::make_unique<platform::app::Application>();
+  // A game nobody can see would run on unseen: said before anything takes the data
+  // folder (the saved mode the window opens in is read from there), so that another
+  // start on it still saves.
+  if (!options.headless && !app->noDisplay().empty())
+    throw std::runtime_error("Could not open the game's window: " + app->noDisplay());
   ManifestResources::init(config);
   app->meta["build"] = "1";
   app->meta["company"] = "Zorbyne";
@@ -215,7 +220,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (!options.headless) opensInTheSavedMode(attributes);
     window = app->createWindow(attributes);
   }
-  // A game nobody can see would run on unseen: say why, as any start-up error.
+  // Nor would one whose window cannot draw: say why, as any start-up error.
   if (!options.headless && !window->noPicture().empty())
     throw std::runtime_error("Could not open the game's window: " + window->noPicture());
   if (options.headless) useHeadlessTime();

@@ -44,7 +44,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   const bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
   if (app_->videoAvailable() && wantGL) openSystemWindow(attrs);
   else if (wantGL) noPicture_ = "no video driver could start";
-  if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
+  if (wantGL && !app_->noDisplay().empty()) noPicture_ = app_->noDisplay();
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
   if (sdlWindow_ && attrs.fullscreen && !_fullscreen) setFullscreen(true);
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
