@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+. tools/normal-build.sh
+# The game and its content only: the tests and the benchmarks are the test command's.
+normal_build skarnveil skv_assets
 # The game reads manifest/ and assets/ from its working folder: the build's.
 cd build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -37,6 +37,13 @@ PACKAGES=(
   fusefat dosfstools
 )
 
+# The names above are Debian 12's (bookworm): another release may name some otherwise
+# (libclang-rt-14-dev is clang 14's), which apt then refuses by name.
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}${VERSION_ID:+ $VERSION_ID}")
+if [ "$release" != "debian 12" ]; then
+  echo "setup: the package names are Debian 12's (bookworm); this is ${release:-an unknown system}, where some may differ" >&2
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -67,15 +67,11 @@ else
   echo "format: no main branch here to compare with; layout not checked"
 fi
 
-# A warning fails the CI builds, as it would fail a review.
-# Line tables only: full debug info costs build time and CI never debugs. Debug
-# sections are compressed (-gz): they are most of every test program, and the three
-# builds of a run together must fit on a small disk.
+# The normal build is the run command's too (tools/normal-build.sh), so that neither
+# builds again what the other built.
 phase "normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS="-gz" \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build -j "$jobs"
+. tools/normal-build.sh
+normal_build
 phase "normal tests"
 (cd build && run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 

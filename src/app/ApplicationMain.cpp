@@ -56,6 +56,13 @@ using zorbyne::utils::Log;
 namespace {
 // Where every random source of a headless run starts.
 constexpr std::uint64_t kHeadlessSeed = 0x5eed;
+
+// The command line's scene, checked once the records are read and before the engine
+// loads it: the run's error is then the one word said of it.
+class AskedSceneCheck : public zorbyne::Extension {
+ public:
+  void initialize() override { ApplicationMain::checkAskedScene(); }
+};
 }  // namespace
 
 void ApplicationMain::registerClasses() {
@@ -192,6 +199,11 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   // The screenshot's folder is the one named at the start, whatever its name is by the end.
   const std::shared_ptr<const platform::files::NamedFile> shot = openScreenshot();
   app = std::make_unique<platform::app::Application>();
+  // A game nobody can see would run on unseen: said before anything takes the data
+  // folder (the saved mode the window opens in is read from there), so that another
+  // start on it still saves.
+  if (!options.headless && !app->noDisplay().empty())
+    throw std::runtime_error("Could not open the game's window: " + app->noDisplay());
   ManifestResources::init(config);
   app->meta["build"] = "1";
   app->meta["company"] = "Zorbyne";
@@ -208,7 +220,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (!options.headless) opensInTheSavedMode(attributes);
     window = app->createWindow(attributes);
   }
-  // A game nobody can see would run on unseen: say why, as any start-up error.
+  // Nor would one whose window cannot draw: say why, as any start-up error.
   if (!options.headless && !window->noPicture().empty())
     throw std::runtime_error("Could not open the game's window: " + window->noPicture());
   if (options.headless) useHeadlessTime();
@@ -251,6 +263,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     for (const auto& path : preloadPaths) lib->preload[path] = true;
 
   extensions.clear();
+  if (options.scene >= 0) extensions.push_back(std::make_shared<AskedSceneCheck>());
   extensions.push_back(std::make_shared<scripts::SaveNotice>());
   // A scene asked for in place of the start-up scene begins on the saved progress.
   if (options.scene >= 0 && options.scene != Config::initSceneID)
@@ -377,7 +390,6 @@ void ApplicationMain::preloaderComplete() {
     if (engineObject) retired.push_back(std::move(engineObject));
     engineObject = std::move(e);
     checkGameLoaded();
-    checkAskedScene();
   } catch (const std::exception& e) {
     // The stage's hand-off: listeners hear of it, then it goes on up.
     if (!Config::releaseMode) uncaughtErrorHandler(e);

@@ -80,7 +80,8 @@ class ApplicationMain {
   SKV_STATIC(configureTracing);
   static void uncaughtErrorHandler(const std::exception& e);
   // A scene asked for on the command line that the game's data lacks ends the run
-  // with an error naming it, rather than a black window.
+  // with an error naming it, rather than a black window: checked by an extension
+  // before the first scene loads.
   static void checkAskedScene();
   // So does a game whose records could not be read (the file was told before).
   static void checkGameLoaded();

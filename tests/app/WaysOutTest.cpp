@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -28,9 +30,12 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
 #include "support/files/FileText.h"
+#include "support/files/TempFolder.h"
 #include "support/process/GameProcess.h"
+#include "support/process/OtherGame.h"
 #include "support/process/OwnFolderGame.h"
 #include "support/process/Processes.h"
+#include "support/screen/UnansweredDisplay.h"
 #include "support/screen/VirtualScreen.h"
 
 namespace {
@@ -452,6 +457,14 @@ TEST(FrameCount, EndsARunInAWindow) {
 
 // ---- the error box ----
 
+// A scene the game lacks is told once, by the run's error, and nothing is saved.
+TEST(AskedScene, ThatTheGameLacksIsToldOnce) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--headless", "--scene", "17"}, ""));
+  EXPECT_TRUE(endsWith(run, 255, "Error: --scene 17: the game has no scene 17\n"));
+  EXPECT_FALSE(fs::exists(run.save()));
+}
+
 // The program's "Error" box, once it shows, closed with its one button, OK, which
 // sits in the middle of its width, 28 pixels above its bottom edge.
 testing::AssertionResult closeTheErrorBox(const VirtualScreen& screen, ProgramRun& run) {
@@ -470,9 +483,7 @@ TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
   ProgramRun run;
   ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
   ASSERT_TRUE(closeTheErrorBox(screen, run));
-  EXPECT_TRUE(endsWith(run, 255,
-                       "Could not load scene: 999999\n"
-                       "Error: --scene 999999: the game has no scene 999999\n"));
+  EXPECT_TRUE(endsWith(run, 255, "Error: --scene 999999: the game has no scene 999999\n"));
   EXPECT_FALSE(fs::exists(run.save()));
 }
 
@@ -480,16 +491,36 @@ TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
 // box's own connection cut (xkill of the box) closes the box as its button does: -1,
 // and nothing said of a lost connection, which was not the game's. The game's connection
 // cut (xkill of its window) or the server gone: the game ends at once with its 4, said
-// once, and the box goes with it.
-enum class BoxFault { BoxCut, GameCut, ServerEnded };
+// once, and the box goes with it. A signal that ends the game ends it then as that
+// signal does, with no code of its own, and leaves no core image, though the core limit
+// allows one (SIGQUIT's own action would leave one).
+enum class BoxFault { BoxCut, GameCut, ServerEnded, Signal };
 
 struct BoxFaultCase {
   BoxFault fault;
   bool windowManager;
   const char* name;
+  int signal = 0;
 };
 
 void PrintTo(const BoxFaultCase& c, std::ostream* os) { *os << c.name; }
+
+// Ended by the signal, without a core image: none in its wait status, nor as a file in
+// its working folder (where the kernel's pattern most often puts one); with exactly
+// `errors` on standard error.
+testing::AssertionResult endsKilledBy(ProgramRun& run, int sig, const std::string& errors) {
+  if (!run.waitForEnd()) return testing::AssertionFailure() << "the program did not end";
+  std::ostringstream faults;
+  const int status = run.status().value_or(0);
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != sig)
+    faults << "it ended with " << run.how() << ", not signal " << sig << "\n";
+  if (WIFSIGNALED(status) && WCOREDUMP(status)) faults << "it left a core image\n";
+  for (const auto& entry : fs::directory_iterator(run.folder()))
+    if (entry.path().filename().string().rfind("core", 0) == 0) faults << "its folder holds " << entry.path() << "\n";
+  if (run.errors() != errors) faults << "its standard error:\n" << run.errors() << "\n";
+  if (faults.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << faults.str();
+}
 
 class ErrorBoxUp : public ::testing::TestWithParam<BoxFaultCase> {};
 
@@ -498,7 +529,8 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
   VirtualScreen screen(kFitWidth, kFitHeight, c.windowManager);
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
-  ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
+  ASSERT_TRUE(run.start(
+      {.arguments = {"--scene", "999999"}, .display = screen.name(), .folder = run.folder(), .coreImages = true}));
   VirtualScreen::WindowId box = 0;
   ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
       << "no box (" << run.how() << "): " << run.errors();
@@ -508,9 +540,7 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
               !run.ended())
       << "no process of the box (" << run.how() << "): " << run.errors();
   const std::string display = screen.name();
-  const std::string told =
-      "Could not load scene: 999999\n"
-      "Error: --scene 999999: the game has no scene 999999\n";
+  const std::string told = "Error: --scene 999999: the game has no scene 999999\n";
   switch (c.fault) {
     case BoxFault::BoxCut: screen.killClientOf(box); break;
     // Its window has not shown yet: the error came before its first frame.
@@ -521,8 +551,10 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
       break;
     }
     case BoxFault::ServerEnded: screen.endServer(SIGTERM); break;
+    case BoxFault::Signal: ASSERT_TRUE(run.signal(c.signal)); break;
   }
   if (c.fault == BoxFault::BoxCut) EXPECT_TRUE(endsWith(run, 255, told));
+  else if (c.fault == BoxFault::Signal) EXPECT_TRUE(endsKilledBy(run, c.signal, told));
   else
     EXPECT_TRUE(
         endsWith(run, kLostCode, told + "The connection to the X server " + display + " was lost. The game ends.\n"));
@@ -536,7 +568,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, ErrorBoxUp,
                                            BoxFaultCase{BoxFault::GameCut, false, "GameCut"},
                                            BoxFaultCase{BoxFault::GameCut, true, "GameCutManaged"},
                                            BoxFaultCase{BoxFault::ServerEnded, false, "ServerEnded"},
-                                           BoxFaultCase{BoxFault::ServerEnded, true, "ServerEndedManaged"}),
+                                           BoxFaultCase{BoxFault::ServerEnded, true, "ServerEndedManaged"},
+                                           BoxFaultCase{BoxFault::Signal, false, "Term", SIGTERM},
+                                           BoxFaultCase{BoxFault::Signal, false, "Int", SIGINT},
+                                           BoxFaultCase{BoxFault::Signal, false, "Quit", SIGQUIT},
+                                           BoxFaultCase{BoxFault::Signal, true, "QuitManaged", SIGQUIT},
+                                           BoxFaultCase{BoxFault::Signal, false, "Hup", SIGHUP}),
                          [](const ::testing::TestParamInfo<BoxFaultCase>& info) {
                            return std::string(info.param.name);
                          });
@@ -622,17 +659,130 @@ INSTANTIATE_TEST_SUITE_P(Screens, ErrorBoxPlace,
                            return std::string(info.param.name);
                          });
 
+// A keyboard player closes the box, with a window manager or without, the pointer resting
+// away from it: Return, Escape and Space each end the run with the error path's -1.
+// Without a window manager nobody gives the box the keyboard: the server's keys go to
+// the window under the pointer, and, once a game window that had them has closed on that
+// server, to no window at all.
+struct BoxKeyCase {
+  const char* key;
+  bool windowManager, earlierGame;
+  const char* name;
+};
+
+void PrintTo(const BoxKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(ErrorBoxKeys, CloseTheBoxWithThePointerAwayFromIt) {
+  const BoxKeyCase c = GetParam();
+  const testsupport::WindowPatience patience;
+  VirtualScreen screen(kFitWidth, kFitHeight, c.windowManager);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  // In the corner, where no window stands: the box comes up in the middle, where the
+  // server starts its pointer.
+  screen.movePointer({0, 0});
+  if (c.earlierGame) {
+    ProgramRun earlier;
+    ASSERT_TRUE(earlier.start({"--scene", "49"}, screen.name()));
+    VirtualScreen::WindowId window = 0;
+    ASSERT_TRUE(runsAHub(screen, earlier, &window));
+    screen.askToClose(window);
+    ASSERT_TRUE(endsWith(earlier, 0));
+  }
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, patience.toShow) &&
+              !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  EXPECT_TRUE(waitUntil([&] { return screen.keyboardFocus() == box; }, patience.toSettle))
+      << "the box never took the keyboard; it went to " << screen.keyboardFocus();
+  screen.tap(c.key, 50ms, 0ms);
+  ASSERT_TRUE(run.waitForEnd(patience.toSettle)) << c.key << " left the box up";
+  EXPECT_TRUE(endsAs(run, 255, [](const std::string& told) {
+    return told.ends_with("Error: --scene 999999: the game has no scene 999999\n");
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxKeys,
+                         ::testing::Values(BoxKeyCase{"Return", false, false, "Return"},
+                                           BoxKeyCase{"Escape", false, false, "Escape"},
+                                           BoxKeyCase{"space", false, false, "Space"},
+                                           BoxKeyCase{"Return", false, true, "ReturnAfterAGame"},
+                                           BoxKeyCase{"Escape", false, true, "EscapeAfterAGame"},
+                                           BoxKeyCase{"space", false, true, "SpaceAfterAGame"},
+                                           BoxKeyCase{"Return", true, false, "ReturnManaged"},
+                                           BoxKeyCase{"Escape", true, true, "EscapeAfterAGameManaged"},
+                                           BoxKeyCase{"space", true, false, "SpaceManaged"}),
+                         [](const ::testing::TestParamInfo<BoxKeyCase>& info) { return std::string(info.param.name); });
+
 // ---- no window to play in ----
 
 // Without a display, or on one whose GL cannot draw the game, nobody would see the
 // game run: the start ends with the error path's -1, saying why.
-TEST(NoWindow, WithoutADisplayTheStartSaysSo) {
+//
+// So it does when there is no display, and when the one named does not answer, which
+// leaves SDL on a video driver of its own that shows nothing: within a start's
+// patience, naming the display, and before it takes its data folder, so that another
+// start on it still saves. The test holds the folder meanwhile: a start that came to it
+// would say that it is another's. The session's runtime folder is one of the test's
+// own, where no Wayland display is; so is the machine's own display device (/dev/dri)
+// where it has one.
+enum class Unseen { NoneNamed, XServerStopped, XNobodyListens, WaylandNobodyListens };
+
+struct UnseenCase {
+  Unseen display;
+  const char* name;
+};
+
+void PrintTo(const UnseenCase& c, std::ostream* os) { *os << c.name; }
+
+class NoDisplayToSeeTheGameOn : public ::testing::TestWithParam<UnseenCase> {};
+
+TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
+  using testsupport::UnansweredXDisplay;
+  std::optional<UnansweredXDisplay> x11;
+  std::optional<testsupport::UnansweredWaylandDisplay> wayland;
+  testsupport::TempFolder runtimeFolder;
+  testsupport::GameStart start{.environment = {"XDG_RUNTIME_DIR=" + runtimeFolder.path.string()}};
+  std::string why;
+  switch (GetParam().display) {
+    case Unseen::NoneNamed: why = "no display to show a window on (DISPLAY is not set)"; break;
+    case Unseen::XServerStopped:
+    case Unseen::XNobodyListens:
+      x11.emplace(GetParam().display == Unseen::XServerStopped ? UnansweredXDisplay::Shape::ServerStopped
+                                                               : UnansweredXDisplay::Shape::NobodyListens);
+      ASSERT_TRUE(x11->ready()) << x11->error();
+      start.display = x11->name();
+      why = "no X server answers on DISPLAY=" + x11->name();
+      break;
+    case Unseen::WaylandNobodyListens:
+      wayland.emplace();
+      ASSERT_TRUE(wayland->ready());
+      start.environment = {"WAYLAND_DISPLAY=" + wayland->name(), "XDG_RUNTIME_DIR=" + wayland->runtimeFolder()};
+      why = "no Wayland compositor answers on WAYLAND_DISPLAY=" + wayland->name();
+      break;
+  }
+  testsupport::TempFolder noDevice;
+  if (fs::exists("/dev/dri")) {
+    ASSERT_TRUE(testsupport::GameProcess::bindsWork()) << "no mount namespace to hide /dev/dri in";
+    start.binds = {{noDevice.path, "/dev/dri"}};
+  }
   ProgramRun run;
-  ASSERT_TRUE(run.start({"--frames", "3"}, ""));
-  EXPECT_TRUE(endsWith(
-      run, 255, "Error: Could not open the game's window: no display to show a window on (DISPLAY is not set)\n"));
-  EXPECT_FALSE(fs::exists(run.save()));
+  const testsupport::OtherGame other(run.data());
+  ASSERT_TRUE(other.holds());
+  ASSERT_TRUE(run.start(start));
+  ASSERT_TRUE(run.waitForEnd(testsupport::WindowPatience{}.toShow)) << "it still runs, unseen (" << run.errors() << ")";
+  EXPECT_TRUE(endsWith(run, 255, "Error: Could not open the game's window: " + why + "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayToSeeTheGameOn,
+                         ::testing::Values(UnseenCase{Unseen::NoneNamed, "NoneNamed"},
+                                           UnseenCase{Unseen::XServerStopped, "XServerStopped"},
+                                           UnseenCase{Unseen::XNobodyListens, "XSocketNobodyListensOn"},
+                                           UnseenCase{Unseen::WaylandNobodyListens, "WaylandSocketNobodyListensOn"}),
+                         [](const ::testing::TestParamInfo<UnseenCase>& info) { return std::string(info.param.name); });
 
 TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {
   // Eight bits a pixel: the software GL has no visual for it.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Trace.h"
 #include "platform/app/Devices.h"
@@ -36,11 +37,11 @@ void registerEndAtOnce() { on_exit(endAtOnceWhileRunning, nullptr); }
 
 // The work area of the game window's display (of the first without a window), where
 // the box stands; none when SDL cannot tell.
-ErrorBox::Rect workAreaFor(SDL_Window* window) {
-  const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
-  SDL_Rect r{0, 0, 0, 0};
-  if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
-  return {r.x, r.y, r.w, r.h};
+WindowPlacement::Rect workAreaFor(SDL_Window* window) {
+  WindowPlacement::Rect area;
+  if (SDL_WasInit(SDL_INIT_VIDEO))
+    Window::workAreaOf(window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0, area);
+  return area;
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {
@@ -49,7 +50,7 @@ void showErrorBox(const std::string& title, const std::string& text) {
   StopSignals::endAtOnceFromNow();
   Application* app = gCurrent.load();
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
-  const ErrorBox::Rect area = workAreaFor(parent);
+  const WindowPlacement::Rect area = workAreaFor(parent);
   // Ours on an X display; SDL's elsewhere.
   auto show = [&] {
     if (!ErrorBox::show(title, text, area))
@@ -69,23 +70,60 @@ void showErrorBox(const std::string& title, const std::string& text) {
 }
 
 Application::MessageBoxFn gMessageBox = showErrorBox;
+
+// An environment variable's value; null when it is not set or empty.
+const char* named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value ? value : nullptr;
+}
+
+// SDL's video drivers that draw into memory and show nothing: SDL falls back to one
+// when no display it knows answers.
+bool showsNothing(const char* driver) {
+  for (const char* unseen : {"offscreen", "dummy", "evdev"})
+    if (driver && std::strcmp(driver, unseen) == 0) return true;
+  return false;
+}
+
+// The displays the environment names that did not answer.
+std::string unanswered(const char* x11, const char* wayland) {
+  std::string said;
+  if (x11) said = std::string("no X server answers on DISPLAY=") + x11;
+  if (wayland)
+    said += (said.empty() ? "no Wayland compositor answers" : ", nor a Wayland compositor") +
+            std::string(" on WAYLAND_DISPLAY=") + wayland;
+  return said;
+}
 }  // namespace
 
 Application::Application() : devices_(std::make_unique<Devices>()) {
   static const bool guarded = (registerEndAtOnce(), true);
   (void)guarded;
   XErrors::install();
-  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    noDisplay_ = true;
+  startVideo();
+  gCurrent = this;
+}
+
+void Application::startVideo() {
+  const bool chosen = named("SDL_VIDEODRIVER");
+  const char* x11 = named("DISPLAY");
+  const char* wayland = named("WAYLAND_DISPLAY");
+  if (!chosen && !x11 && !wayland) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    noDisplay_ = "no display to show a window on (DISPLAY is not set)";
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
     video_ = true;
   } else {
     trace(2, std::string("No video: ") + SDL_GetError());
+    if (noDisplay_.empty()) noDisplay_ = std::string("no video driver could start (") + SDL_GetError() + ")";
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS);
   }
-  gCurrent = this;
+  // A display that is named but does not answer (its server ended, a socket nobody
+  // listens on) leaves SDL on a driver of its own choosing that shows nothing; one
+  // asked for by name is what was wanted (the tests', a headless run's).
+  if (video_ && !chosen && noDisplay_.empty() && showsNothing(SDL_GetCurrentVideoDriver()))
+    noDisplay_ = unanswered(x11, wayland);
 }
 
 Application::~Application() {

@@ -16,7 +16,8 @@ class Devices;
 
 // The one application: SDL set-up, its window, and the platform loop. With no
 // display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER chosen) SDL's
-// offscreen driver is used, which still gives a GL context.
+// offscreen driver is used, which still gives a GL context; so it is when the display
+// named does not answer, and SDL falls back to it.
 class Application {
  public:
   Application();
@@ -34,9 +35,11 @@ class Application {
   // closed when it ends.
   Devices& devices() const { return *devices_; }
   bool videoAvailable() const { return video_; }
-  // Set when there was no display to open a window on, so video runs offscreen: the
-  // program runs, but nobody sees it.
-  bool noDisplay() const { return noDisplay_; }
+  // Why no player would see a window of this run, when none would: no display named,
+  // the one named does not answer (said by its name), or no video at all. The program
+  // runs, but nobody sees it. Empty when a display answered, or a driver that
+  // SDL_VIDEODRIVER chose (an offscreen one too) started.
+  const std::string& noDisplay() const { return noDisplay_; }
 
   // Runs the loop until quit() or the window closes; returns the exit code.
   int exec();
@@ -89,12 +92,14 @@ class Application {
   // One frame: the virtual clock moves on, the stage's "enterFrame", drawing.
   void runFrame();
   void advanceVirtualClock();
+  // SDL's video and events, and noDisplay_.
+  void startVideo();
 
   std::unique_ptr<Devices> devices_;
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;
-  bool noDisplay_ = false;
+  std::string noDisplay_;
   bool virtual_ = false;
   double virtualBase_ = 0;     // ms at the last change of frame rate
   int64_t virtualFrames_ = 0;  // frames since then

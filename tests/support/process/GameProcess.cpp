@@ -53,9 +53,9 @@ std::vector<std::string> ownPids() {
 }
 
 // The words that start the program as `how` asks: through the tools that bind its
-// folders, empty its /proc, bound its files and take its rights away, each of which
-// becomes the next (exec), so that the process started is the program's; but for a pid
-// namespace of its own, whose unshare forks the program.
+// folders, empty its /proc, set its limits (of a file's size, of a core's) and take its
+// rights away, each of which becomes the next (exec), so that the process started is
+// the program's; but for a pid namespace of its own, whose unshare forks the program.
 std::vector<std::string> startWords(const GameStart& how) {
   std::vector<std::string> words;
   if (how.ownPids) words = ownPids();
@@ -69,8 +69,12 @@ std::vector<std::string> startWords(const GameStart& how) {
     for (const auto& [folder, place] : how.binds) words.insert(words.end(), {folder.string(), place.string()});
     words.insert(words.end(), {"--", how.noProc ? "noproc" : "proc"});
   }
-  if (how.fileSizeLimit > 0)
-    words.insert(words.end(), {"prlimit", "--fsize=" + std::to_string(how.fileSizeLimit), "--"});
+  if (how.fileSizeLimit > 0 || how.coreImages) {
+    words.push_back("prlimit");
+    if (how.fileSizeLimit > 0) words.push_back("--fsize=" + std::to_string(how.fileSizeLimit));
+    if (how.coreImages) words.push_back("--core=unlimited");
+    words.push_back("--");
+  }
   if (how.playerRights && ::geteuid() == 0)
     words.insert(words.end(), {"setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--inh-caps",
                                "-dac_override,-dac_read_search", "--"});

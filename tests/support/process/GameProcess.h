@@ -49,6 +49,9 @@ struct GameStart {
   bool noProc = false;
   // The most bytes a file it writes may take (ulimit -f); 0 for no bound.
   std::uint64_t fileSizeLimit = 0;
+  // With core images of any size allowed (ulimit -c unlimited): whether an end leaves
+  // one is then the program's own doing.
+  bool coreImages = false;
   // Calls of the C library that some file systems lack, failed as they fail there
   // ("renameat2=EINVAL linkat=EPERM fchmod=ENOSYS"), by support/process/FailingCalls.cpp
   // preloaded; "" for none.
@@ -96,6 +99,8 @@ class GameProcess {
   std::string how() { return process_.how(); }
   // Its exit code once it has exited; none while it runs or when a signal ended it.
   std::optional<int> exitCode() { return process_.exitCode(); }
+  // Its wait status once it has ended.
+  std::optional<int> status() const { return process_.status(); }
   std::string output() const;
   std::string errors() const;
   // Sends it the signal unless it has been waited for; whether it was sent.

@@ -37,12 +37,14 @@ class OwnFolderGame : public GameProcess {
   // without one; with the environment's entries in place of the test's.
   bool start(const std::vector<std::string>& arguments, const std::string& display,
              const std::vector<std::string>& environment = {}) {
-    return GameProcess::start({.arguments = arguments,
-                               .data = data(),
-                               .display = display,
-                               .output = folder() / "out.txt",
-                               .errors = folder() / "err.txt",
-                               .environment = environment});
+    return start({.arguments = arguments, .display = display, .environment = environment});
+  }
+  // Starts it as `how` says, on this data folder, what it says in the files beside it.
+  bool start(GameStart how) {
+    how.data = data();
+    how.output = folder() / "out.txt";
+    how.errors = folder() / "err.txt";
+    return GameProcess::start(how);
   }
 
  private:

@@ -390,6 +390,13 @@ ScreenPoint VirtualScreen::pointer() const {
   return at;
 }
 
+VirtualScreen::WindowId VirtualScreen::keyboardFocus() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == PointerRoot || focus == DefaultRootWindow(display_) ? 0 : focus;
+}
+
 void VirtualScreen::movePointer(ScreenPoint to) const {
   using namespace std::chrono_literals;
   const ScreenPoint from = pointer();

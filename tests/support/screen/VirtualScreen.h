@@ -91,6 +91,9 @@ class VirtualScreen {
 
   // Where the server's pointer is on the screen.
   ScreenPoint pointer() const;
+  // The window that has the keyboard (the server's input focus); 0 where keys go to no
+  // window of a program's: to none, to the root, or to whichever the pointer is in.
+  WindowId keyboardFocus() const;
   // Moves the pointer there, then, after it rested a moment, presses and releases the
   // left button, as a person's hand does; a touch screen, a tablet or a quick flick
   // press `rest` = 12 ms after the move. The rest and the press's length are the hand's

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/app/window/NativeWindow.h"
+#include "platform/app/x11/WindowManager.h"
 
 // Last: Xlib's macros (Bool among them) would reach the headers after it.
 #include "platform/app/x11/Xlib.h"
@@ -137,34 +137,32 @@ class Shown {
     const Xlib& x = xlib();
     const int screen = DefaultScreen(d_);
     ErrorBox::Rect room = area;
-    if (room.width <= 0 || room.height <= 0) room = workArea(screen);
+    if (room.width <= 0 || room.height <= 0) native::workArea(d_, screen, room.x, room.y, room.width, room.height);
     layout_ = ErrorBox::layout(
         text, room, [this](const std::string& t) { return width(t); }, font_->ascent + font_->descent + 2);
     ink_ = {colour(d_, screen, 0xDC, WhitePixel(d_, screen)), BlackPixel(d_, screen),
             colour(d_, screen, 0xF0, WhitePixel(d_, screen)), colour(d_, screen, 0x70, BlackPixel(d_, screen)),
             colour(d_, screen, 0xB4, WhitePixel(d_, screen))};
-    const ErrorBox::Rect& box = layout_.box;
-    window_ = x.createSimpleWindow(d_, RootWindow(d_, screen), box.x, box.y, static_cast<unsigned>(box.width),
-                                   static_cast<unsigned>(box.height), 0, ink_.text, ink_.face);
+    const auto w = static_cast<unsigned>(layout_.width), h = static_cast<unsigned>(layout_.height);
+    window_ = x.createSimpleWindow(d_, RootWindow(d_, screen), 0, 0, w, h, 0, ink_.text, ink_.face);
     name(title);
-    // The middle of the area, frame and all: a window manager puts the frame's corner
-    // where the window asks to stand.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    native::frameToCome(d_, window_, top, left, bottom, right);
-    const int atX = room.x + (room.width - (box.width + left + right)) / 2;
-    const int atY = room.y + (room.height - (box.height + top + bottom)) / 2;
-    x.moveResizeWindow(d_, window_, atX, atY, static_cast<unsigned>(box.width), static_cast<unsigned>(box.height));
+    // A window manager puts the frame's corner where the window asks to stand.
+    ErrorBox::Frame frame;
+    native::frameToCome(d_, window_, frame.top, frame.left, frame.bottom, frame.right);
+    const ErrorBox::Rect inside = ErrorBox::place(room, layout_.width, layout_.height, frame);
+    const int atX = inside.x - frame.left, atY = inside.y - frame.top;
+    x.moveResizeWindow(d_, window_, atX, atY, w, h);
     XSizeHints hints{};
     hints.flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize | PWinGravity;
     hints.x = atX;
     hints.y = atY;
-    hints.width = hints.min_width = hints.max_width = box.width;
-    hints.height = hints.min_height = hints.max_height = box.height;
+    hints.width = hints.min_width = hints.max_width = layout_.width;
+    hints.height = hints.min_height = hints.max_height = layout_.height;
     hints.win_gravity = NorthWestGravity;
     x.setWMNormalHints(d_, window_, &hints);
     close_ = x.internAtom(d_, "WM_DELETE_WINDOW", False);
     x.setWMProtocols(d_, window_, &close_, 1);
-    x.selectInput(d_, window_, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask);
+    x.selectInput(d_, window_, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
     gc_ = x.createGC(d_, window_, 0, nullptr);
     x.setFont(d_, gc_, font_->fid);
     x.mapRaised(d_, window_);
@@ -181,6 +179,7 @@ class Shown {
         case Expose:
           if (e.xexpose.count == 0) draw();
           break;
+        case MapNotify: takeKeyboard(); break;
         case ButtonPress:
           if (e.xbutton.button == Button1 && onButton(e.xbutton.x, e.xbutton.y)) {
             pressed_ = true;
@@ -223,36 +222,14 @@ class Shown {
                      reinterpret_cast<const unsigned char*>(&pid), 1);
   }
 
-  // The desktop's work area as the window manager tells it (where the program could not
-  // ask SDL: an error before its video started); the screen without one.
-  ErrorBox::Rect workArea(int screen) const {
-    const ErrorBox::Rect whole{0, 0, DisplayWidth(d_, screen), DisplayHeight(d_, screen)};
-    const ::Window root = RootWindow(d_, screen);
-    std::size_t desktop = 0;
-    if (const std::vector<long> current = cardinals(root, "_NET_CURRENT_DESKTOP"); !current.empty())
-      desktop = static_cast<std::size_t>(current.front());
-    const std::vector<long> areas = cardinals(root, "_NET_WORKAREA");
-    if (areas.size() < 4 * (desktop + 1)) return whole;
-    const ErrorBox::Rect r{static_cast<int>(areas[4 * desktop]), static_cast<int>(areas[4 * desktop + 1]),
-                           static_cast<int>(areas[4 * desktop + 2]), static_cast<int>(areas[4 * desktop + 3])};
-    return r.width > 0 && r.height > 0 ? r : whole;
-  }
-
-  std::vector<long> cardinals(::Window of, const char* property) const {
-    const Xlib& x = xlib();
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> out;
-    if (x.getWindowProperty(d_, of, x.internAtom(d_, property, False), 0, 64, False, XA_CARDINAL, &type, &format,
-                            &count, &after, &data) == Success &&
-        data && type == XA_CARDINAL && format == 32) {
-      const auto* first = reinterpret_cast<const long*>(data);
-      out.assign(first, first + count);
-    }
-    if (data) x.freeData(data);
-    return out;
+  // A window manager gives the box the keyboard as it shows it. Without one nobody does:
+  // the server's keys go to the window under the pointer, or, once a window that had them
+  // has gone, to none. The box takes them once it shows, and leaves them to the pointer
+  // again as it goes; one that a window manager shows it leaves to the manager.
+  void takeKeyboard() const {
+    if (!xlib().ok || native::managerRuns(d_, RootWindow(d_, DefaultScreen(d_)))) return;
+    // Refused should another program have hidden the box meanwhile.
+    native::refusalsExpected(d_, [&] { return xlib().setInputFocus(d_, window_, RevertToPointerRoot, CurrentTime); });
   }
 
   bool onButton(int x, int y) const {
@@ -262,9 +239,9 @@ class Shown {
 
   void draw() const {
     const Xlib& x = xlib();
-    const ErrorBox::Rect& box = layout_.box;
     x.setForeground(d_, gc_, ink_.face);
-    x.fillRectangle(d_, window_, gc_, 0, 0, static_cast<unsigned>(box.width), static_cast<unsigned>(box.height));
+    x.fillRectangle(d_, window_, gc_, 0, 0, static_cast<unsigned>(layout_.width),
+                    static_cast<unsigned>(layout_.height));
     x.setForeground(d_, gc_, ink_.text);
     for (std::size_t i = 0; i < layout_.lines.size(); ++i) {
       const std::vector<XChar2b> g = glyphs(layout_.lines[i], *font_);
@@ -321,12 +298,17 @@ ErrorBox::Layout ErrorBox::layout(const std::string& text, const Rect& area, con
 
   int widest = kButtonWidth;
   for (const std::string& line : out.lines) widest = std::max(widest, width(line));
-  const int w = std::min(widest, room) + 2 * kMargin;
-  const int h = around + static_cast<int>(out.lines.size()) * out.lineHeight;
-  out.box = {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
+  out.width = std::min(widest, room) + 2 * kMargin;
+  out.height = around + static_cast<int>(out.lines.size()) * out.lineHeight;
   out.textTop = kMargin;
-  out.button = {(w - kButtonWidth) / 2, h - kMargin - kButtonHeight, kButtonWidth, kButtonHeight};
+  out.button = {(out.width - kButtonWidth) / 2, out.height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight};
   return out;
+}
+
+ErrorBox::Rect ErrorBox::place(const Rect& area, int width, int height, const Frame& frame) {
+  WindowPlacement placement;
+  placement.noteFrame(frame);
+  return placement.middle(area, width, height);
 }
 
 bool ErrorBox::show(const std::string& title, const std::string& text, const Rect& area) {

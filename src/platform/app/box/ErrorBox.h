@@ -3,20 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/window/WindowPlacement.h"
+
 namespace platform::app {
 
 // The error box on an X display, drawn through Xlib on a connection of its own: the
-// title, the text and one button, OK, which Return, Enter, Escape and the window's
-// close press as well. SDL's own box stands where its parent window would have it (the
+// title, the text and one button, OK, which Return, Enter, Escape, Space and the
+// window's close press as well (the box takes the keyboard where no window manager
+// gives it). SDL's own box stands where its parent window would have it (the
 // game's, unmapped by then) and grows as wide as the text's longest line; this one
-// stands in the middle of the work area it is given, never wider, its text wrapped to
-// fit.
+// stands in the middle of the work area it is given, frame and all, as the game's window
+// does, never wider, its text wrapped to fit.
 class ErrorBox {
  public:
-  struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-  };
+  using Rect = WindowPlacement::Rect;
+  using Frame = WindowPlacement::Frame;
 
   // Room left in the area for a window manager's frame around the box, on each side.
   static constexpr int kFrameRoom = 24;
@@ -25,9 +26,9 @@ class ErrorBox {
   static constexpr int kMargin = 12;
   static constexpr int kButtonWidth = 80, kButtonHeight = 26;
 
-  // The box laid out: its inside on the screen, its lines, and its parts within it.
+  // The box laid out: the size of its inside, its lines, and its parts within it.
   struct Layout {
-    Rect box;
+    int width = 0, height = 0;
     std::vector<std::string> lines;
     int lineHeight = 0;
     // The top of the first line, and the button, in the box.
@@ -39,12 +40,14 @@ class ErrorBox {
   // The text in lines of at most the width there is (the area's, less the margins and
   // room for a frame, and at most kWidestLine): broken at spaces and at the lines the
   // text has, a word too long for a line (a path) after a '/' or, where none fits, at a
-  // letter. The box in the middle of the area; lines past its height are left out, the
-  // last kept ending in "...".
+  // letter. Lines past the area's height are left out, the last kept ending in "...".
   static Layout layout(const std::string& text, const Rect& area, const Measure& width, int lineHeight);
+  // Where the inside of a box of that size stands on the screen: in the middle of the
+  // area with the window manager's frame around it (none without a manager).
+  static Rect place(const Rect& area, int width, int height, const Frame& frame);
 
-  // Shows the box on the X display of DISPLAY, in the middle of `area` (the root
-  // window's own size when it is empty), and returns once it is closed; false when it
+  // Shows the box on the X display of DISPLAY, in the middle of `area` (of the work area
+  // the window manager tells, or the screen, when it is empty), and returns once it is closed; false when it
   // cannot show (no X display, no font, no Xlib), the caller then shows another.
   static bool show(const std::string& title, const std::string& text, const Rect& area);
 };

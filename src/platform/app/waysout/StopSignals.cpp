@@ -1,6 +1,8 @@
 #include "platform/app/waysout/StopSignals.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +21,21 @@ std::atomic<bool> gStarting{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void endNow(int) { ProgramEnd::atOnce(ProgramEnd::kDone, ProgramEnd::From::Signal); }
+
+// Ends the process as the signal's own action does, but with no core image (SIGQUIT's
+// would be the whole game's memory): a process that may not be dumped is not, whatever
+// the core limit or a core handler. The signal, blocked in its handler, comes once it
+// is let through.
+void endAsTheSignal(int sig) {
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  std::signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  raise(sig);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  _exit(128 + sig);
+}
 
 void onStop(int) {
   if (gAsked.exchange(true) || !gLooping.load() || gStarting.load()) endNow(0);
@@ -53,7 +70,7 @@ void StopSignals::install() {
 
 void StopSignals::endAtOnceFromNow() {
   for (int sig : kSignals) {
-    if (!ignoredNow(sig)) std::signal(sig, SIG_DFL);
+    if (!ignoredNow(sig)) handle(sig, endAsTheSignal);
   }
 }
 

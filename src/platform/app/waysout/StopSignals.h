@@ -34,7 +34,8 @@ class StopSignals {
   // Whether a signal asked the loop to stop.
   static bool asked();
   // From now on a signal ends the process as it would without the handlers (an error
-  // box that waits for the player); one ignored from the start stays ignored.
+  // box that waits for the player), killed by that signal, but for SIGQUIT's core image:
+  // none is left; one ignored from the start stays ignored.
   static void endAtOnceFromNow();
 
   // The platform loop runs while one lives: a signal is a request to it.

@@ -6,11 +6,11 @@
 #include <epoxy/egl.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <vector>
 
+#include "platform/app/x11/Properties.h"
+#include "platform/app/x11/WindowManager.h"
 #include "platform/app/x11/Xlib.h"
 
 namespace platform::app::native {
@@ -25,52 +25,6 @@ bool x11(SDL_Window* window, Display*& display, ::Window& xwindow) {
   display = info.info.x11.display;
   xwindow = info.info.x11.window;
   return display && xwindow;
-}
-
-// A request about a window that is gone fails with an error from the server; where
-// that is expected, it is a failed request and not the end of the program (Xlib's
-// default).
-int ignoreError(Display*, XErrorEvent*) { return 0; }
-
-// What `requests` gives, its refusals taken as failed requests: what was asked before
-// is answered first, and its own answers are in before the handler goes back.
-template <class Requests>
-auto refusalsExpected(Display* d, Requests&& requests) {
-  const Xlib& x = xlib();
-  x.sync(d, False);
-  const XErrorHandler previous = x.setErrorHandler(ignoreError);
-  const auto result = requests();
-  x.sync(d, False);
-  x.setErrorHandler(previous);
-  return result;
-}
-
-// The 32-bit items of a window's property of that type; none when it has none.
-std::vector<unsigned long> itemsOf(Display* d, ::Window of, Atom property, Atom kind) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::vector<unsigned long> items;
-  if (xlib().getWindowProperty(d, of, property, 0, 1024, False, kind, &type, &format, &count, &after, &data) ==
-          Success &&
-      data && type == kind && format == 32) {
-    const auto* first = reinterpret_cast<const unsigned long*>(data);
-    items.assign(first, first + count);
-  }
-  if (data) xlib().freeData(data);
-  return items;
-}
-
-std::vector<unsigned long> atomsOf(Display* d, ::Window of, Atom property) { return itemsOf(d, of, property, XA_ATOM); }
-std::vector<unsigned long> cardinalsOf(Display* d, ::Window of, Atom property) {
-  return itemsOf(d, of, property, XA_CARDINAL);
-}
-
-// The window a window's property names; 0 when it names none or cannot be read.
-::Window namedWindow(Display* d, ::Window of, Atom property) {
-  const std::vector<unsigned long> named = itemsOf(d, of, property, XA_WINDOW);
-  return named.empty() ? 0 : named.front();
 }
 
 // The window's record on the X server.
@@ -119,16 +73,7 @@ bool unmanaged(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;
   XWindowAttributes a;
-  if (!attributesOf(window, d, w, a)) return false;
-  // A running window manager names a window of its own on the root window, and
-  // that window names itself. One that ended leaves the root's entry behind,
-  // naming a window that is gone or another client's.
-  Atom check = xlib().internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return true;
-  return !refusalsExpected(d, [&] {
-    const ::Window manager = namedWindow(d, a.root, check);
-    return manager != 0 && namedWindow(d, manager, check) == manager;
-  });
+  return attributesOf(window, d, w, a) && !managerRuns(d, a.root);
 }
 
 bool windowPlace(SDL_Window* window, int& x, int& y) {
@@ -242,36 +187,6 @@ bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& righ
   XWindowAttributes a;
   if (!attributesOf(window, d, w, a) || unmanaged(window)) return false;
   return frameToCome(d, w, top, left, bottom, right);
-}
-
-bool frameToCome(_XDisplay* d, unsigned long w, int& top, int& left, int& bottom, int& right) {
-  XWindowAttributes a;
-  if (!xlib().ok || !xlib().getWindowAttributes(d, w, &a)) return false;
-  const Atom request = xlib().internAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
-  const Atom extents = xlib().internAtom(d, "_NET_FRAME_EXTENTS", False);
-  const std::vector<unsigned long> supported = atomsOf(d, a.root, xlib().internAtom(d, "_NET_SUPPORTED", False));
-  if (std::find(supported.begin(), supported.end(), request) == supported.end()) return false;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = request;
-  e.xclient.format = 32;
-  xlib().sendEvent(d, a.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  xlib().flush(d);
-  // A manager that answers does at once; one busy elsewhere is not waited for long.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  for (;;) {
-    const std::vector<unsigned long> sides = cardinalsOf(d, w, extents);
-    if (sides.size() == 4) {
-      left = static_cast<int>(sides[0]);
-      right = static_cast<int>(sides[1]);
-      top = static_cast<int>(sides[2]);
-      bottom = static_cast<int>(sides[3]);
-      return true;
-    }
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
 }
 
 void fullScreenOnceShown(SDL_Window* window) {

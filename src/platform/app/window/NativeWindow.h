@@ -71,8 +71,6 @@ class PointerKept {
 // is shown, and waits a moment for the answer (its sides); false without a manager, or
 // with one that does not tell.
 bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& right);
-// The same for a window of the connection's own, made without SDL.
-bool frameToCome(_XDisplay* display, unsigned long window, int& top, int& left, int& bottom, int& right);
 // Marks the window, not yet shown, as full screen for a window manager, which then
 // shows it so from the first (SDL asks only once the window shows).
 void fullScreenOnceShown(SDL_Window* window);

@@ -24,16 +24,13 @@ namespace platform::app {
 
 using display::StageDisplayState;
 
-namespace {
-// The work area of a display (less the desktop's panels); false when it cannot be told.
-bool workAreaOf(int display, WindowPlacement::Rect& area) {
+bool Window::workAreaOf(int display, Rect& area) {
   SDL_Rect r{0, 0, 0, 0};
   area = {};
   if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
   area = {r.x, r.y, r.w, r.h};
   return true;
 }
-}  // namespace
 
 Window::Window(Application* app, const WindowAttributes& attrs)
     : app_(app), attributes_(attrs), width_(attrs.width), height_(attrs.height), frameRate_(attrs.frameRate) {
@@ -47,7 +44,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   const bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
   if (app_->videoAvailable() && wantGL) openSystemWindow(attrs);
   else if (wantGL) noPicture_ = "no video driver could start";
-  if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
+  if (wantGL && !app_->noDisplay().empty()) noPicture_ = app_->noDisplay();
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
   if (sdlWindow_ && attrs.fullscreen && !_fullscreen) setFullscreen(true);
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);

@@ -66,6 +66,9 @@ class Window {
   // the work area of its display (the display less the desktop's panels); false
   // when there is no display to tell.
   bool roomOnDisplay(int& width, int& height) const;
+  // The work area of a display (the display less the desktop's panels), where the error
+  // box stands too; false when it cannot be told.
+  static bool workAreaOf(int display, WindowPlacement::Rect& area);
 
   // "opengl" with a GL context; empty without one.
   std::string contextType() const;

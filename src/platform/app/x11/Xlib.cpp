@@ -50,6 +50,7 @@ const Xlib& xlib() {
     get(l.allocColor, "XAllocColor");
     get(l.lookupKeysym, "XLookupKeysym");
     get(l.destroyWindow, "XDestroyWindow");
+    get(l.setInputFocus, "XSetInputFocus");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
            l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.sendEvent && l.flush &&
            l.warpPointer && l.changeProperty;
@@ -58,10 +59,12 @@ const Xlib& xlib() {
             l.storeName && l.setWMProtocols && l.setWMNormalHints && l.selectInput && l.mapRaised && l.nextEvent &&
             l.loadQueryFont && l.freeFont && l.textWidth16 && l.createGC && l.freeGC && l.setForeground && l.setFont &&
             l.fillRectangle && l.drawRectangle && l.drawString16 && l.allocColor && l.lookupKeysym && l.destroyWindow &&
-            l.moveResizeWindow && l.getWindowProperty && l.freeData;
+            l.setInputFocus && l.moveResizeWindow && l.getWindowProperty && l.freeData;
     return l;
   }();
   return x;
 }
+
+int ignoreRefusal(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace platform::app::native

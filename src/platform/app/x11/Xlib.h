@@ -50,6 +50,7 @@ struct Xlib {
   Status (*allocColor)(Display*, Colormap, XColor*) = nullptr;
   KeySym (*lookupKeysym)(XKeyEvent*, int) = nullptr;
   int (*destroyWindow)(Display*, ::Window) = nullptr;
+  int (*setInputFocus)(Display*, ::Window, int, Time) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
   // The error handlers are there.
@@ -60,5 +61,23 @@ struct Xlib {
 
 // The process's Xlib; nothing is set where there is none.
 const Xlib& xlib();
+
+// A request about a window that is gone fails with an error from the server; where
+// that is expected, it is a failed request and not the end of the program (Xlib's
+// default).
+int ignoreRefusal(Display*, XErrorEvent*);
+
+// What `requests` gives, its refusals taken as failed requests: what was asked before
+// is answered first, and its own answers are in before the handler goes back.
+template <class Requests>
+auto refusalsExpected(Display* d, Requests&& requests) {
+  const Xlib& x = xlib();
+  x.sync(d, False);
+  const XErrorHandler previous = x.setErrorHandler(ignoreRefusal);
+  const auto result = requests();
+  x.sync(d, False);
+  x.setErrorHandler(previous);
+  return result;
+}
 
 }  // namespace platform::app::native
