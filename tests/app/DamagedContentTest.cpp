@@ -340,9 +340,7 @@ TEST_F(DamagedContent, WhatAScreenshotKilledMidwayLeavesGoesWithTheNext) {
     // Killed as soon as the folder tells of the picture's file.
     alignas(inotify_event) char events[4096];
     pollfd made{watch, POLLIN, 0};
-    ASSERT_GT(
-        ::poll(&made, 1, static_cast<int>(std::chrono::milliseconds(testsupport::Patience::fileToBeWritten).count())),
-        0)
+    ASSERT_GT(::poll(&made, 1, testsupport::Patience::forPoll(testsupport::Patience::fileToBeWritten)), 0)
         << program.how() << ": " << program.errors();
     ASSERT_GT(::read(watch, events, sizeof events), 0);
     ASSERT_TRUE(program.signal(SIGKILL));

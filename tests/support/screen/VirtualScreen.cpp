@@ -114,8 +114,7 @@ bool VirtualScreen::startServer(int width, int height, int depth) {
   pollfd p{ready[0], POLLIN, 0};
   char c = 0;
   while (server_.pid() && number.find('\n') == std::string::npos &&
-         poll(&p, 1, static_cast<int>(std::chrono::milliseconds(Patience::serverToStart).count())) > 0 &&
-         read(ready[0], &c, 1) == 1)
+         poll(&p, 1, Patience::forPoll(Patience::serverToStart)) > 0 && read(ready[0], &c, 1) == 1)
     number += c;
   close(ready[0]);
   if (!server_.pid() || number.find('\n') == std::string::npos) return (error_ = "Xvfb did not start"), false;

@@ -35,6 +35,11 @@ struct Patience {
   static constexpr seconds serverToStart{60}, managerToStart{30};
   // Whatever else a test waits for.
   static constexpr seconds anything{60};
+
+  // A bound as poll(2) takes it, in milliseconds.
+  static constexpr int forPoll(seconds bound) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(bound).count());
+  }
 };
 
 // The bounds of a wait for a program's window, each step's own.
