@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -406,9 +407,12 @@ void VirtualScreen::movePointer(ScreenPoint to) const {
     XSync(display_, False);
     std::this_thread::sleep_for(20ms);
   }
+  // The server keeps the pointer on the screen: a place past its edge is the edge.
+  const int lastX = DisplayWidth(display_, DefaultScreen(display_)) - 1;
+  const int lastY = DisplayHeight(display_, DefaultScreen(display_)) - 1;
   waitUntil([&] {
     const ScreenPoint at = pointer();
-    return at.x == to.x && at.y == to.y;
+    return at.x == std::clamp(to.x, 0, lastX) && at.y == std::clamp(to.y, 0, lastY);
   });
 }
 
