@@ -9,7 +9,8 @@
 // switch, under a pointer at rest that the switch shows elsewhere in the game. Watched
 // every millisecond from before the start until the program has ended, the pointer never
 // moves: through runs ended each way a player ends them, and through switches after a
-// window manager moved, sized or maximised the window.
+// window manager moved, sized or maximised the window. The first pictures fill the window
+// at its scale, with a notice of the start on them.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "support/process/OtherGame.h"
 #include "support/process/OwnFolderGame.h"
 #include "support/process/Processes.h"
 #include "support/screen/PointerWatch.h"
@@ -557,6 +559,92 @@ TEST_P(PointerThroughTheRun, StaysThroughSwitchesAfterTheWindowManagersMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PointerThroughTheRun, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the first pictures ----
+
+// The desktop behind the window, in a colour the game never draws.
+constexpr std::uint32_t kDesktop = 0xFF00FF;
+// Where the notice of a game that cannot save stands at the start, over the options'
+// curtain (stage pixels): a black plate, two white lines on it.
+constexpr int kPlateLeft = 100, kPlateRight = 327, kPlateTop = 44, kPlateBottom = 84;
+
+// What a picture of the screen shows in the window's inside, every other pixel looked at:
+// the desktop through it, and what the game drew there (neither the desktop nor black, as
+// a window shows before its first picture).
+struct InTheWindow {
+  int desktop = 0, drawn = 0;
+};
+
+InTheWindow inTheWindow(const ScreenPicture& shot, const ScreenRect& inside) {
+  InTheWindow seen;
+  for (int y = std::max(inside.y, 0); y < std::min(inside.y + inside.height, shot.height); y += 2)
+    for (int x = std::max(inside.x, 0); x < std::min(inside.x + inside.width, shot.width); x += 2) {
+      const std::uint32_t c = shot.at(x, y) & 0xFFFFFF;
+      if (c == kDesktop) ++seen.desktop;
+      else if (c != 0) ++seen.drawn;
+    }
+  return seen;
+}
+
+class FirstPictures : public WindowOpening {
+ protected:
+  // Whether the notice's plate stands where it does, at the window's scale: its stage
+  // pixels mostly black, with the letters' white among them.
+  bool noticeOn(const ScreenPicture& shot, const Look& l) const {
+    int black = 0, white = 0;
+    for (int y = kPlateTop; y < kPlateBottom; ++y)
+      for (int x = kPlateLeft; x < kPlateRight; ++x) {
+        const ScreenPoint at = onScreen(l, x, y);
+        if (at.x < 0 || at.y < 0 || at.x >= shot.width || at.y >= shot.height) return false;
+        const std::uint32_t c = shot.at(at.x, at.y) & 0xFFFFFF;
+        black += c == 0;
+        white += c == 0xFFFFFF;
+      }
+    const int all = (kPlateRight - kPlateLeft) * (kPlateBottom - kPlateTop);
+    return black > all / 2 && white > all / 50;
+  }
+};
+
+// Another game holds the data folder, so the game starts with its notice, full screen or
+// in a window as the save has it. From the first picture the game draws, it fills the
+// window at the window's scale, the desktop nowhere showing through, and the notice is on
+// it: in each picture of the first second.
+TEST_P(FirstPictures, FillTheWindowWithTheNoticeOnThem) {
+  using Clock = std::chrono::steady_clock;
+  const Opening& o = GetParam();
+  screen().paintDesktop(kDesktop);
+  const testsupport::OtherGame other(program.data());
+  ASSERT_TRUE(other.holds());
+  program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  std::optional<Clock::time_point> first;
+  int looks = 0;
+  std::vector<std::string> faults;
+  const auto giveUp = Clock::now() + testsupport::WindowPatience{}.toShow;
+  while (Clock::now() < giveUp && !program.ended() && (!first || Clock::now() - *first < 1s)) {
+    const std::optional<Look> l = look();
+    const ScreenPicture shot = screen().picture();
+    if (!l || shot.pixels.empty()) continue;
+    const InTheWindow seen = inTheWindow(shot, l->inside);
+    if (!first && seen.drawn == 0) continue;
+    if (!first) first = Clock::now();
+    ++looks;
+    const std::string when =
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *first).count()) + " ms";
+    if (seen.desktop > 0)
+      faults.push_back("at " + when + " the desktop shows in " + std::to_string(seen.desktop * 4) + " pixels of " +
+                       text(l->inside));
+    else if (!noticeOn(shot, *l)) faults.push_back("at " + when + " no notice");
+  }
+  ASSERT_TRUE(first) << "the game drew nothing in its window: " << why();
+  std::string told;
+  for (std::size_t i = 0; i < faults.size() && i < 6; ++i) told += "\n  " + faults[i];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " of " << looks << " looks in the first second:" << told;
+  program.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstPictures, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -487,6 +487,13 @@ void VirtualScreen::askToMaximize(WindowId window) const {
               static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromUser, 0});
 }
 
+void VirtualScreen::paintDesktop(std::uint32_t rgb) const {
+  const Window root = DefaultRootWindow(display_);
+  XSetWindowBackground(display_, root, rgb);
+  XClearWindow(display_, root);
+  XSync(display_, False);
+}
+
 void VirtualScreen::endWindowManager(int signal) { manager_.end(signal); }
 
 void VirtualScreen::holdWindowManager(bool held) const { manager_.signal(held ? SIGSTOP : SIGCONT); }

@@ -132,6 +132,9 @@ class VirtualScreen {
   // pointer stays where it is.
   void askToPlace(WindowId window, ScreenRect frameCornerAndInside) const;
   void askToMaximize(WindowId window) const;
+  // The colour of the desktop behind the windows (0xRRGGBB): what shows of the screen
+  // where no window draws.
+  void paintDesktop(std::uint32_t rgb) const;
   // Ends the window manager with the signal (SIGKILL should it outlast it) and waits
   // until it is gone; the server runs on with whatever it left behind.
   void endWindowManager(int signal);

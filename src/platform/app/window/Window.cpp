@@ -236,9 +236,20 @@ void Window::sizeOnDisplay(int w, int h) {
 
 void Window::showOnce() {
   if (shown_ || !sdlWindow_ || attributes_.hidden) return;
+  swapWhileHidden();
   const native::PointerAway away(sdlWindow_);
   SDL_ShowWindow(sdlWindow_);
   shown_ = true;
+}
+
+void Window::swapWhileHidden() {
+  if (!glContext_) return;
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  // Not held to a display's refresh: a hidden window may have none to wait for.
+  SDL_GL_SetSwapInterval(0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(sdlWindow_);
+  SDL_GL_SetSwapInterval(attributes_.context.vsync ? 1 : 0);
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
