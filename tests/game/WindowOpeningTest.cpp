@@ -5,27 +5,38 @@
 // and all; it never shows at another size or place first. The pointer stays where the
 // player has it: at the start, with the pointer at rest over where the window comes,
 // and through each switch of the options' full-screen button, with the pointer on the
-// button that was pressed (SDL may move it for a moment, which the game undoes). The
-// button taken by the keys keeps the menu cursor through its switch, under a pointer at
-// rest that the switch shows elsewhere in the game.
+// button that was pressed. The button taken by the keys keeps the menu cursor through its
+// switch, under a pointer at rest that the switch shows elsewhere in the game. Watched
+// every millisecond from before the start until the program has ended, the pointer never
+// moves: through runs ended each way a player ends them, and through switches after a
+// window manager moved, sized or maximised the window. The first pictures fill the window
+// at its scale, with a notice of the start on them.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "support/process/OtherGame.h"
 #include "support/process/OwnFolderGame.h"
+#include "support/process/Processes.h"
+#include "support/screen/PointerWatch.h"
 #include "support/screen/VirtualScreen.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::ScreenPicture;
 using testsupport::ScreenPoint;
 using testsupport::ScreenRect;
 using testsupport::VirtualScreen;
@@ -120,11 +131,8 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
            std::to_string(patience.toSettle.count()) + " s of its showing: " + why();
   }
 
-  // Where the pointer stays, once the window has: where the player has it. SDL puts the
-  // pointer back where it last saw it in the window as it shows it or switches its mode,
-  // relative to where the window stands by then (a window manager may have moved it
-  // already); the game puts it back at once, and a loaded machine can show the moment
-  // between, which is no fault (a failure tells the places seen).
+  // Where the pointer stays, once the window has: where the player has it (a failure
+  // tells the places seen).
   void expectPointerStays(ScreenPoint rest, const std::string& what) const {
     std::string between;
     for (std::size_t i = 0; i < movedTo.size() && i < 5; ++i) between += " " + text(movedTo[i]);
@@ -322,6 +330,349 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the pointer through a whole run ----
+
+// The hub, and the middle of its power sign there (stage pixels), which ends the game.
+constexpr int kHub = 49;
+constexpr double kPowerX = 396, kPowerY = 24;
+
+// How a player ends a run: asked by the system (SIGTERM: a desktop's log-out), by the
+// hub's power sign, or by the window's close (a window manager's close button).
+enum class End { Signal, PowerSign, Close };
+
+// What a window manager does to the window at the player's word (its keys, a taskbar):
+// the pointer stays where it is.
+enum class Manager { Move, Size, Maximise };
+
+bool isButtonRed(const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; }
+// A button turns yellow while the menu cursor is on it (the pointer resting over it).
+bool isButtonYellow(const std::array<int, 3>& rgb) { return rgb[0] >= 200 && rgb[1] >= 170 && rgb[2] <= 120; }
+std::array<int, 3> rgbOf(std::uint32_t pixel) {
+  return {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(pixel & 0xFF)};
+}
+
+// The curtain's colour: a scene opens behind two panels that slide off the stage's top and
+// bottom, and shows its buttons whole, where a press takes them, once they are gone.
+constexpr std::uint32_t kCurtain = 0x6D1102;
+
+// A piece of a grid's cells that a test takes, joined side by side, and the box around it.
+struct Piece {
+  int left = 0, top = 0, right = 0, bottom = 0, cells = 0;
+};
+
+// The piece that holds the cell, each of its cells marked as seen.
+Piece pieceAt(int column, int row, int columns, int rows, std::vector<bool>& seen,
+              const std::function<bool(int, int)>& taken) {
+  Piece piece{column, row, column, row, 0};
+  std::vector<std::pair<int, int>> open{{column, row}};
+  seen[static_cast<std::size_t>(row) * columns + column] = true;
+  while (!open.empty()) {
+    const auto [c, r] = open.back();
+    open.pop_back();
+    ++piece.cells;
+    piece.left = std::min(piece.left, c), piece.right = std::max(piece.right, c);
+    piece.top = std::min(piece.top, r), piece.bottom = std::max(piece.bottom, r);
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nc = c + dc, nr = r + dr;
+      if (nc < 0 || nr < 0 || nc >= columns || nr >= rows) continue;
+      const std::size_t at = static_cast<std::size_t>(nr) * columns + nc;
+      if (seen[at] || !taken(nc, nr)) continue;
+      seen[at] = true;
+      open.push_back({nc, nr});
+    }
+  }
+  return piece;
+}
+
+// The middle of the options' full-screen button where the game draws it in the window's
+// inside, whatever its scale and place there: the rightmost of the buttons of its shape
+// (two and a half times as wide as high; the options' others of that shape stand left of
+// it), red or yellow, every other pixel looked at; none while none shows.
+std::optional<ScreenPoint> fullScreenButtonIn(const ScreenPicture& shot, const ScreenRect& inside) {
+  const int left = std::max(inside.x, 0), top = std::max(inside.y, 0);
+  const int columns = (std::min(inside.x + inside.width, shot.width) - left) / 2;
+  const int rows = (std::min(inside.y + inside.height, shot.height) - top) / 2;
+  if (columns <= 0 || rows <= 0) return std::nullopt;
+  const auto ofAButton = [&](int c, int r) {
+    const std::array<int, 3> p = rgbOf(shot.at(left + 2 * c, top + 2 * r));
+    return isButtonRed(p) || isButtonYellow(p);
+  };
+  std::vector<bool> seen(static_cast<std::size_t>(columns) * rows);
+  std::optional<ScreenPoint> button;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      if (seen[static_cast<std::size_t>(r) * columns + c] || !ofAButton(c, r)) continue;
+      const Piece p = pieceAt(c, r, columns, rows, seen, ofAButton);
+      const double w = p.right - p.left + 1, h = p.bottom - p.top + 1, shape = w / h;
+      if (h < 6 || shape < 2.2 || shape > 2.8 || p.cells < 0.7 * w * h) continue;
+      const ScreenPoint middle{left + p.left + p.right, top + p.top + p.bottom};
+      if (!button || middle.x > button->x) button = middle;
+    }
+  return button;
+}
+
+// A run watched from before its start until after its end, the server's pointer looked
+// at about every millisecond: it is wherever the hand left it at each look, from the
+// pointer at rest over where the window comes to the process gone. A place seen for a
+// millisecond and left again is a move.
+class PointerThroughTheRun : public WindowOpening {
+ protected:
+  // The pointer at rest over where the window comes, off its middle, watched from now on,
+  // and the program started on the scene, full screen or in a window as the shape has it;
+  // it returns once the window stands in that mode.
+  void startWatched(int scene) {
+    const Opening& o = GetParam();
+    program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+    const ScreenPoint rest{o.width / 2 + 97, o.height / 2 - 61};
+    screen().movePointer(rest);
+    pointer.emplace(screen().name(), rest);
+    ASSERT_TRUE(pointer->watching());
+    ASSERT_TRUE(program.start({"--scene", std::to_string(scene)}, screen().name()));
+    ASSERT_NO_FATAL_FAILURE(awaitMode(o.fullScreen));
+  }
+
+  // Waits for the window to stand full screen, or in a window (one that does not cover the
+  // screen: a window manager may have sized it), and to stand still there.
+  void awaitMode(bool fullScreen) {
+    const Opening& o = GetParam();
+    const ScreenRect whole{0, 0, o.width, o.height};
+    const testsupport::AwaitedWindow in = screen().awaitWindow(
+        program.pid(), fullScreen ? "covering the screen" : "in a window",
+        [&](const ScreenRect& r) { return fullScreen == (r == whole); }, [&] { return program.ended(); });
+    ASSERT_TRUE(in) << in.story << "; " << why();
+    window = in.window;
+    ASSERT_NO_FATAL_FAILURE(awaitStill());
+  }
+
+  // Waits for the window to stand still, and the game to have drawn it there since: the
+  // game and a window manager may place it a few times as it comes back from full screen.
+  void awaitStill() {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Look> last = look();
+    auto since = Clock::now();
+    const auto giveUp = since + testsupport::WindowPatience{}.toSettle;
+    for (; Clock::now() < giveUp && !program.ended(); std::this_thread::sleep_for(10ms)) {
+      if (const std::optional<Look> now = look(); now != last) {
+        last = now;
+        since = Clock::now();
+      } else if (Clock::now() - since > 500ms) {
+        return;
+      }
+    }
+    FAIL() << "the window did not stand still: " << why();
+  }
+
+  // Whether the scene's curtain has gone from the picture: from the stage's top and bottom
+  // rows, which its panels leave last.
+  bool curtainGone(const ScreenPicture& shot, const Look& l) const {
+    for (const int y : {1, kStageHeight - 2})
+      for (int x = 0; x < kStageWidth; x += 3) {
+        const ScreenPoint at = onScreen(l, x, y);
+        if (at.x >= 0 && at.y >= 0 && at.x < shot.width && at.y < shot.height &&
+            (shot.at(at.x, at.y) & 0xFFFFFF) == kCurtain)
+          return false;
+      }
+    return true;
+  }
+
+  // The hand presses the options' full-screen button where the game draws it, and the
+  // window switches.
+  void switchTo(bool fullScreen) {
+    std::optional<ScreenPoint> button;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+          const std::optional<Look> now = look();
+          if (program.ended() || !now) return program.ended();
+          const ScreenPicture shot = screen().picture();
+          return curtainGone(shot, *now) && (button = fullScreenButtonIn(shot, now->inside)).has_value();
+        },
+        testsupport::WindowPatience{}.toShow))
+        << "no full-screen button showed";
+    ASSERT_TRUE(button) << why();
+    pointer->handMoves(*button, [&] { screen().click(*button); });
+    ASSERT_NO_FATAL_FAILURE(awaitMode(fullScreen));
+  }
+
+  // The window manager does that to the window, and the window takes it.
+  void managerDoes(Manager what) {
+    const std::optional<Look> before = look();
+    ASSERT_TRUE(before) << why();
+    const ScreenRect f = before->frame, in = before->inside;
+    std::function<bool(const ScreenRect&)> taken;
+    if (what == Manager::Maximise) {
+      screen().askToMaximize(window);
+      taken = [&](const ScreenRect& r) { return r.width > in.width && r.height > in.height; };
+    } else if (what == Manager::Move) {
+      screen().askToPlace(window, {f.x - 37, f.y + 23, in.width, in.height});
+      taken = [&](const ScreenRect& r) { return r == ScreenRect{in.x - 37, in.y + 23, in.width, in.height}; };
+    } else {
+      screen().askToPlace(window, {f.x + 29, f.y + 17, in.width - 61, in.height - 35});
+      taken = [&](const ScreenRect& r) { return r == ScreenRect{in.x + 29, in.y + 17, in.width - 61, in.height - 35}; };
+    }
+    const testsupport::AwaitedWindow done =
+        screen().awaitWindow(program.pid(), "moved or sized", taken, [&] { return program.ended(); });
+    ASSERT_TRUE(done) << done.story << "; " << why();
+    ASSERT_NO_FATAL_FAILURE(awaitStill());
+  }
+
+  // The player ends the run, which ends as ever; the watch goes on until the process is
+  // gone.
+  void endBy(End how) {
+    if (how == End::Signal) {
+      ASSERT_TRUE(program.signal(SIGTERM));
+    } else if (how == End::Close) {
+      screen().askToClose(window);
+    } else {
+      // The power sign's red, once the hub is drawn.
+      ScreenPoint sign{};
+      ASSERT_TRUE(testsupport::waitUntil(
+          [&] {
+            const std::optional<Look> now = look();
+            if (program.ended() || !now) return program.ended();
+            sign = onScreen(*now, kPowerX, kPowerY);
+            const ScreenPicture shot = screen().picture();
+            return curtainGone(shot, *now) && isButtonRed(rgbOf(shot.at(sign.x, sign.y)));
+          },
+          testsupport::WindowPatience{}.toShow))
+          << "no power sign showed";
+      pointer->handMoves(sign, [&] { screen().click(sign); });
+    }
+    ASSERT_TRUE(program.waitForEnd()) << "the run did not end";
+    EXPECT_EQ(program.how(), "exit 0") << program.errors();
+  }
+
+  void expectNeverMoved() {
+    const int looks = pointer->looks();
+    const std::vector<testsupport::PointerStray> strays = pointer->stop();
+    EXPECT_TRUE(strays.empty()) << "the pointer moved to " << text(strays) << " (resting at "
+                                << text(strays.front().rest) << "; " << looks << " looks)";
+  }
+
+  // The run from the hub to its end the player's way.
+  void hubRunEndedBy(End how) {
+    ASSERT_NO_FATAL_FAILURE(startWatched(kHub));
+    ASSERT_NO_FATAL_FAILURE(endBy(how));
+    expectNeverMoved();
+  }
+
+  std::optional<testsupport::PointerWatch> pointer;
+  VirtualScreen::WindowId window = 0;
+};
+
+TEST_P(PointerThroughTheRun, StaysAsTheSystemEndsTheGame) { hubRunEndedBy(End::Signal); }
+TEST_P(PointerThroughTheRun, StaysAsThePowerSignEndsTheGame) { hubRunEndedBy(End::PowerSign); }
+TEST_P(PointerThroughTheRun, StaysAsTheWindowsCloseEndsTheGame) { hubRunEndedBy(End::Close); }
+
+// The full-screen button pressed after each thing a window manager does to the window
+// (none without one), then the run ended, full screen where a manager runs.
+TEST_P(PointerThroughTheRun, StaysThroughSwitchesAfterTheWindowManagersMoves) {
+  const Opening& o = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startWatched(kOptions));
+  if (!o.manager) {
+    ASSERT_NO_FATAL_FAILURE(switchTo(!o.fullScreen));
+    ASSERT_NO_FATAL_FAILURE(switchTo(o.fullScreen));
+  } else {
+    if (o.fullScreen) ASSERT_NO_FATAL_FAILURE(switchTo(false));
+    for (const Manager what : {Manager::Move, Manager::Size, Manager::Maximise}) {
+      SCOPED_TRACE(what == Manager::Move ? "moved" : what == Manager::Size ? "sized" : "maximised");
+      ASSERT_NO_FATAL_FAILURE(managerDoes(what));
+      ASSERT_NO_FATAL_FAILURE(switchTo(true));
+      if (what != Manager::Maximise) ASSERT_NO_FATAL_FAILURE(switchTo(false));
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(endBy(End::Signal));
+  expectNeverMoved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PointerThroughTheRun, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the first pictures ----
+
+// The desktop behind the window, in a colour the game never draws.
+constexpr std::uint32_t kDesktop = 0xFF00FF;
+// Where the notice of a game that cannot save stands at the start, over the options'
+// curtain (stage pixels): a black plate, two white lines on it.
+constexpr int kPlateLeft = 100, kPlateRight = 327, kPlateTop = 44, kPlateBottom = 84;
+
+// What a picture of the screen shows in the window's inside, every other pixel looked at:
+// the desktop through it, and what the game drew there (neither the desktop nor black, as
+// a window shows before its first picture).
+struct InTheWindow {
+  int desktop = 0, drawn = 0;
+};
+
+InTheWindow inTheWindow(const ScreenPicture& shot, const ScreenRect& inside) {
+  InTheWindow seen;
+  for (int y = std::max(inside.y, 0); y < std::min(inside.y + inside.height, shot.height); y += 2)
+    for (int x = std::max(inside.x, 0); x < std::min(inside.x + inside.width, shot.width); x += 2) {
+      const std::uint32_t c = shot.at(x, y) & 0xFFFFFF;
+      if (c == kDesktop) ++seen.desktop;
+      else if (c != 0) ++seen.drawn;
+    }
+  return seen;
+}
+
+class FirstPictures : public WindowOpening {
+ protected:
+  // Whether the notice's plate stands where it does, at the window's scale: its stage
+  // pixels mostly black, with the letters' white among them.
+  bool noticeOn(const ScreenPicture& shot, const Look& l) const {
+    int black = 0, white = 0;
+    for (int y = kPlateTop; y < kPlateBottom; ++y)
+      for (int x = kPlateLeft; x < kPlateRight; ++x) {
+        const ScreenPoint at = onScreen(l, x, y);
+        if (at.x < 0 || at.y < 0 || at.x >= shot.width || at.y >= shot.height) return false;
+        const std::uint32_t c = shot.at(at.x, at.y) & 0xFFFFFF;
+        black += c == 0;
+        white += c == 0xFFFFFF;
+      }
+    const int all = (kPlateRight - kPlateLeft) * (kPlateBottom - kPlateTop);
+    return black > all / 2 && white > all / 50;
+  }
+};
+
+// Another game holds the data folder, so the game starts with its notice, full screen or
+// in a window as the save has it. From the first picture the game draws, it fills the
+// window at the window's scale, the desktop nowhere showing through, and the notice is on
+// it: in each picture of the first second.
+TEST_P(FirstPictures, FillTheWindowWithTheNoticeOnThem) {
+  using Clock = std::chrono::steady_clock;
+  const Opening& o = GetParam();
+  screen().paintDesktop(kDesktop);
+  const testsupport::OtherGame other(program.data());
+  ASSERT_TRUE(other.holds());
+  program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  std::optional<Clock::time_point> first;
+  int looks = 0;
+  std::vector<std::string> faults;
+  const auto giveUp = Clock::now() + testsupport::WindowPatience{}.toShow;
+  while (Clock::now() < giveUp && !program.ended() && (!first || Clock::now() - *first < 1s)) {
+    const std::optional<Look> l = look();
+    const ScreenPicture shot = screen().picture();
+    if (!l || shot.pixels.empty()) continue;
+    const InTheWindow seen = inTheWindow(shot, l->inside);
+    if (!first && seen.drawn == 0) continue;
+    if (!first) first = Clock::now();
+    ++looks;
+    const std::string when =
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *first).count()) + " ms";
+    if (seen.desktop > 0)
+      faults.push_back("at " + when + " the desktop shows in " + std::to_string(seen.desktop * 4) + " pixels of " +
+                       text(l->inside));
+    else if (!noticeOn(shot, *l)) faults.push_back("at " + when + " no notice");
+  }
+  ASSERT_TRUE(first) << "the game drew nothing in its window: " << why();
+  std::string told;
+  for (std::size_t i = 0; i < faults.size() && i < 6; ++i) told += "\n  " + faults[i];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " of " << looks << " looks in the first second:" << told;
+  program.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstPictures, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

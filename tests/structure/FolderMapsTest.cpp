@@ -13,18 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using maps::foldersIn;
 using maps::readFile;
 using maps::tableRows;
 using maps::unquoted;
 
 const fs::path kRoot = SKV_SOURCE_DIR;
-
-std::set<std::string> foldersIn(const fs::path& dir) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_directory()) out.insert(e.path().filename().string());
-  return out;
-}
 
 // The folder column of a folders table.
 std::set<std::string> listed(const fs::path& map, const std::string& heading, std::size_t column) {

@@ -16,18 +16,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using maps::foldersIn;
 using maps::readFile;
 using maps::tableRows;
 using maps::unquoted;
 
 const fs::path kRoot = SKV_SOURCE_DIR;
-
-std::set<std::string> foldersIn(const fs::path& dir) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_directory()) out.insert(e.path().filename().string());
-  return out;
-}
 
 struct Area {
   std::string registration, entries;

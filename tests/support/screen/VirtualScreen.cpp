@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -468,6 +469,42 @@ void VirtualScreen::askToClose(WindowId window) const {
   e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &e);
+  XSync(display_, False);
+}
+
+namespace {
+// A request of the window manager about a window, as a pager or a user's tool sends it.
+void askManager(Display* d, Window window, const char* what, const std::array<long, 5>& data) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, what, False);
+  e.xclient.format = 32;
+  for (std::size_t i = 0; i < data.size(); ++i) e.xclient.data.l[i] = data[i];
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(d, False);
+}
+// Where a request comes from: a pager, or a user's tool, which the manager obeys.
+constexpr long kFromUser = 2;
+}  // namespace
+
+void VirtualScreen::askToPlace(WindowId window, ScreenRect to) const {
+  // North-west gravity, each of x, y, width and height given.
+  constexpr long kGiven = NorthWestGravity | 1 << 8 | 1 << 9 | 1 << 10 | 1 << 11 | kFromUser << 12;
+  askManager(display_, window, "_NET_MOVERESIZE_WINDOW", {kGiven, to.x, to.y, to.width, to.height});
+}
+
+void VirtualScreen::askToMaximize(WindowId window) const {
+  constexpr long kAdd = 1;
+  askManager(display_, window, "_NET_WM_STATE",
+             {kAdd, static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+              static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromUser, 0});
+}
+
+void VirtualScreen::paintDesktop(std::uint32_t rgb) const {
+  const Window root = DefaultRootWindow(display_);
+  XSetWindowBackground(display_, root, rgb);
+  XClearWindow(display_, root);
   XSync(display_, False);
 }
 

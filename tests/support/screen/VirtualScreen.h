@@ -125,6 +125,14 @@ class VirtualScreen {
              std::chrono::seconds patience = Patience::gameToAnswer) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
+  // Asks the window manager to move the window's frame to the corner (x, y) with an inside
+  // of width × height, or to maximise it, as a taskbar or the manager's own keys ask: the
+  // pointer stays where it is.
+  void askToPlace(WindowId window, ScreenRect frameCornerAndInside) const;
+  void askToMaximize(WindowId window) const;
+  // The colour of the desktop behind the windows (0xRRGGBB): what shows of the screen
+  // where no window draws.
+  void paintDesktop(std::uint32_t rgb) const;
   // Ends the window manager with the signal (SIGKILL should it outlast it) and waits
   // until it is gone; the server runs on with whatever it left behind.
   void endWindowManager(int signal);

@@ -121,16 +121,6 @@ void tellPointerPlace(SDL_Window* window) {
   xlib().flush(d);
 }
 
-namespace {
-// Where the pointer is on the screen of that root window; false on another screen.
-bool pointerOn(Display* d, ::Window root, int& x, int& y) {
-  ::Window at = 0, child = 0;
-  int inX = 0, inY = 0;
-  unsigned state = 0;
-  return xlib().queryPointer(d, root, &at, &child, &x, &y, &inX, &inY, &state) && at == root;
-}
-}  // namespace
-
 bool pointerOnScreen(SDL_Window* window, int& x, int& y) {
   Display* d = nullptr;
   ::Window w = 0;
@@ -142,43 +132,71 @@ bool pointerOnScreen(SDL_Window* window, int& x, int& y) {
   return xlib().queryPointer(d, w, &root, &child, &x, &y, &inX, &inY, &state);
 }
 
-PointerKept::PointerKept(SDL_Window* window) {
-  if (SDL_GetMouseFocus() != window) return;
+namespace {
+
+// The window system's word that the pointer left the window, from where it stands in it,
+// in by the time this returns. A window another program destroyed refuses it.
+bool tellPointerLeft(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;
-  XWindowAttributes a;
-  int atX = 0, atY = 0;
-  if (!attributesOf(window, d, w, a) || !pointerOn(d, a.root, x_, y_) || !windowPlace(window, atX, atY)) return;
-  // SDL's warp goes to this place in the window, wherever the player moves meanwhile.
-  SDL_GetMouseState(&inX_, &inY_);
-  XWindowAttributes screen;
-  if (!xlib().getWindowAttributes(d, a.root, &screen)) return;
-  display_ = d;
-  root_ = a.root;
-  rootWidth_ = screen.width;
-  rootHeight_ = screen.height;
+  if (!x11(window, d, w)) return false;
+  return refusalsExpected(d, [&] {
+    XEvent leave{};
+    XCrossingEvent& c = leave.xcrossing;
+    if (!xlib().queryPointer(d, w, &c.root, &c.subwindow, &c.x_root, &c.y_root, &c.x, &c.y, &c.state)) return false;
+    c.type = LeaveNotify;
+    c.display = d;
+    c.window = w;
+    c.subwindow = 0;
+    c.time = CurrentTime;
+    c.mode = NotifyNormal;
+    c.detail = NotifyAncestor;
+    c.same_screen = True;
+    return xlib().sendEvent(d, w, False, NoEventMask, &leave) != 0;
+  });
+}
+
+// Takes the last of the window's leaves out of SDL's queue, the rest in their order: the
+// one SDL made of ours.
+void dropLastLeave(std::uint32_t windowId) {
+  struct Leaves {
+    std::uint32_t window;
+    int count = 0, passed = 0;
+    bool of(const SDL_Event& e) const {
+      return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE && e.window.windowID == window;
+    }
+  } leaves{windowId};
+  SDL_FilterEvents(
+      [](void* data, SDL_Event* e) {
+        auto& l = *static_cast<Leaves*>(data);
+        if (l.of(*e)) ++l.count;
+        return 1;
+      },
+      &leaves);
+  SDL_FilterEvents(
+      [](void* data, SDL_Event* e) {
+        auto& l = *static_cast<Leaves*>(data);
+        return l.of(*e) && ++l.passed == l.count ? 0 : 1;
+      },
+      &leaves);
+}
+
+}  // namespace
+
+PointerAway::PointerAway(SDL_Window* window) {
+  // What came before is heard first: then the pointer is in the window for SDL only while
+  // it is for the window system, and the leave told below is the last event SDL reads.
+  SDL_PumpEvents();
+  if (!window || SDL_GetMouseFocus() != window || !tellPointerLeft(window)) return;
+  SDL_PumpEvents();
+  if (SDL_GetMouseFocus() == window) return;
   windowId_ = SDL_GetWindowID(window);
-  atX_ = atX;
-  atY_ = atY;
+  dropLastLeave(windowId_);
 }
 
-bool PointerKept::whereSdlPutsIt(int x, int y) const {
-  // The server keeps a warp on the screen: one past its edge stops at the edge.
-  const auto warpedTo = [&](int atX, int atY) {
-    return x == std::clamp(atX + inX_, 0, rootWidth_ - 1) && y == std::clamp(atY + inY_, 0, rootHeight_ - 1);
-  };
-  if (warpedTo(atX_, atY_)) return true;
-  // Gone once destroyed: then it stood where it stood at the start.
-  SDL_Window* window = SDL_GetWindowFromID(windowId_);
-  int atX = 0, atY = 0;
-  return window && windowPlace(window, atX, atY) && warpedTo(atX, atY);
-}
-
-PointerKept::~PointerKept() {
-  int x = 0, y = 0;
-  if (!display_ || !pointerOn(display_, root_, x, y) || (x == x_ && y == y_) || !whereSdlPutsIt(x, y)) return;
-  xlib().warpPointer(display_, None, root_, 0, 0, 0, 0, x_, y_);
-  xlib().flush(display_);
+PointerAway::~PointerAway() {
+  // Gone once destroyed.
+  if (SDL_Window* window = windowId_ ? SDL_GetWindowFromID(windowId_) : nullptr) tellPointerPlace(window);
 }
 
 bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& right) {

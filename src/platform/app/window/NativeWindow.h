@@ -43,29 +43,22 @@ bool pointerOnScreen(SDL_Window* window, int& x, int& y);
 void tellPointerPlace(SDL_Window* window);
 // SDL puts the pointer back where it last saw it in the window as it changes the
 // window's mode, shows, hides, minimizes or destroys it (a warp there, relative to where
-// the window then stands), and only in the window that has the pointer: after the
-// window moved, or with a full-screen window just made, that place is stale. While one
-// lives, the pointer stays where the player has it: where SDL moved it, it goes straight
-// back; where the player moved it meanwhile, it stays.
-class PointerKept {
+// the window then stands), and only in the window it takes the pointer to be in: after
+// the window moved, or as a full-screen window goes back to its windowed place on its
+// way out, that place is stale, and the pointer jumps. While one lives, SDL takes the
+// pointer to have left the window (told as the window system tells it, and heard at
+// once), so it puts nothing back; the game hears of no such leave. As it goes, SDL is
+// told where the pointer is in the window as it now stands.
+class PointerAway {
  public:
-  explicit PointerKept(SDL_Window* window);
-  ~PointerKept();
-  PointerKept(const PointerKept&) = delete;
-  PointerKept& operator=(const PointerKept&) = delete;
+  explicit PointerAway(SDL_Window* window);
+  ~PointerAway();
+  PointerAway(const PointerAway&) = delete;
+  PointerAway& operator=(const PointerAway&) = delete;
 
  private:
-  // Whether the pointer stands where SDL's warp puts it, with the window where it stood
-  // as this began or where it stands now (it may move between).
-  bool whereSdlPutsIt(int x, int y) const;
-
-  _XDisplay* display_ = nullptr;
-  unsigned long root_ = 0;
+  // The window SDL took the pointer away from; 0 when it had not got it.
   std::uint32_t windowId_ = 0;
-  int x_ = 0, y_ = 0;
-  int atX_ = 0, atY_ = 0;  // the window's inside
-  int inX_ = 0, inY_ = 0;  // SDL's pointer place in it
-  int rootWidth_ = 0, rootHeight_ = 0;
 };
 // Asks the window manager what frame it will put around the window, before the window
 // is shown, and waits a moment for the answer (its sides); false without a manager, or

@@ -104,7 +104,7 @@ Window::~Window() {
     // SDL takes a window that another program destroyed for shown still, and would wait
     // for ever to see it hidden: it hears of it first.
     if (native::destroyedFromOutside(sdlWindow_)) SDL_PumpEvents();
-    const native::PointerKept kept(sdlWindow_);
+    const native::PointerAway away(sdlWindow_);
     SDL_DestroyWindow(sdlWindow_);
   }
 }
@@ -236,9 +236,20 @@ void Window::sizeOnDisplay(int w, int h) {
 
 void Window::showOnce() {
   if (shown_ || !sdlWindow_ || attributes_.hidden) return;
-  const native::PointerKept kept(sdlWindow_);
+  swapWhileHidden();
+  const native::PointerAway away(sdlWindow_);
   SDL_ShowWindow(sdlWindow_);
   shown_ = true;
+}
+
+void Window::swapWhileHidden() {
+  if (!glContext_) return;
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  // Not held to a display's refresh: a hidden window may have none to wait for.
+  SDL_GL_SetSwapInterval(0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(sdlWindow_);
+  SDL_GL_SetSwapInterval(attributes_.context.vsync ? 1 : 0);
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
@@ -305,7 +316,7 @@ void Window::setFullscreen(bool on) {
   if (sdlWindow_ && on && !_fullscreen) placement_.enterFullScreen(inside());
   bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
   if (sdlWindow_) {
-    const native::PointerKept kept(sdlWindow_);
+    const native::PointerAway away(sdlWindow_);
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
       return;
@@ -371,7 +382,7 @@ void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != St
 
 void Window::maximize() {
   if (sdlWindow_) {
-    const native::PointerKept kept(sdlWindow_);
+    const native::PointerAway away(sdlWindow_);
     SDL_MaximizeWindow(sdlWindow_);
   } else if (!_maximized) {
     _maximized = true;
@@ -382,7 +393,7 @@ void Window::maximize() {
 
 void Window::restore() {
   if (sdlWindow_) {
-    const native::PointerKept kept(sdlWindow_);
+    const native::PointerAway away(sdlWindow_);
     SDL_RestoreWindow(sdlWindow_);
   } else if (_maximized || _minimized) {
     _maximized = _minimized = false;
@@ -392,7 +403,7 @@ void Window::restore() {
 
 void Window::minimize() {
   if (sdlWindow_) {
-    const native::PointerKept kept(sdlWindow_);
+    const native::PointerAway away(sdlWindow_);
     SDL_MinimizeWindow(sdlWindow_);
   } else if (!_minimized) {
     _minimized = true;
@@ -405,7 +416,7 @@ void Window::close() {
   closed_ = true;
   onClose.dispatch();
   if (sdlWindow_) {
-    const native::PointerKept kept(sdlWindow_);
+    const native::PointerAway away(sdlWindow_);
     SDL_HideWindow(sdlWindow_);
   }
   app_->quit(ProgramEnd::kDone);

@@ -122,6 +122,13 @@ class Window {
   void sizeChanged(int w, int h);
   // Shown once, before the first frame is drawn, where it is not to stay hidden.
   void showOnce();
+  // GL takes the size of the window's picture as it draws the first picture after a swap
+  // (before any, the size the window was made at), not as the window is sized: a window
+  // sized since it was made (to its opening size, to cover the display, full screen as a
+  // window manager shows it) would show its first picture at the size it was made at, in
+  // its corner. A swap while it is still hidden has the first picture it shows take the
+  // size it shows at.
+  void swapWhileHidden();
   // A frame drawn at the drawable's pixel size to be read back, and the swap after it.
   void renderToRead(int& dw, int& dh);
   void swapAfterRead();

@@ -26,7 +26,6 @@ const Xlib& xlib() {
     get(l.queryPointer, "XQueryPointer");
     get(l.sendEvent, "XSendEvent");
     get(l.flush, "XFlush");
-    get(l.warpPointer, "XWarpPointer");
     get(l.changeProperty, "XChangeProperty");
     get(l.openDisplay, "XOpenDisplay");
     get(l.closeDisplay, "XCloseDisplay");
@@ -53,7 +52,7 @@ const Xlib& xlib() {
     get(l.setInputFocus, "XSetInputFocus");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
            l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.sendEvent && l.flush &&
-           l.warpPointer && l.changeProperty;
+           l.changeProperty;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     l.box = l.internAtom && l.changeProperty && l.flush && l.openDisplay && l.closeDisplay && l.createSimpleWindow &&
             l.storeName && l.setWMProtocols && l.setWMNormalHints && l.selectInput && l.mapRaised && l.nextEvent &&

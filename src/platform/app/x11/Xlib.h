@@ -24,7 +24,6 @@ struct Xlib {
   Bool (*queryPointer)(Display*, ::Window, ::Window*, ::Window*, int*, int*, int*, int*, unsigned*) = nullptr;
   Status (*sendEvent)(Display*, ::Window, Bool, long, XEvent*) = nullptr;
   int (*flush)(Display*) = nullptr;
-  int (*warpPointer)(Display*, ::Window, ::Window, int, int, unsigned, unsigned, int, int) = nullptr;
   int (*changeProperty)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
   // What the error box draws with, on a connection of its own.
   Display* (*openDisplay)(const char*) = nullptr;

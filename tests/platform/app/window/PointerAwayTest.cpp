@@ -1,6 +1,8 @@
-// The guard that puts the pointer back after SDL's own warp leaves alone a pointer that
-// the player moves meanwhile: SDL's show, hide and mode switches wait tens of
-// milliseconds for the window system, and a hand on the mouse goes on moving.
+// While SDL would put the pointer back where it last saw it in the window (as the window
+// shows, hides, switches its mode), the pointer is taken away from the window for SDL
+// (native::PointerAway): the pointer stays where the player has it, at every moment, and a
+// hand that moves meanwhile takes it where it goes. The game hears of no leave, and SDL
+// has the pointer in the window again, at its place, as the guard goes.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,10 +10,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/window/NativeWindow.h"
 #include "support/screen/FramesUntil.h"
+#include "support/screen/PointerWatch.h"
 #include "support/screen/ProcessScreen.h"
 
 namespace {
@@ -39,7 +43,7 @@ struct PointerInAWindow {
     if (!window->sdlWindow()) return ::testing::AssertionFailure() << window->noPicture();
     if (!testsupport::framesUntil(*app, [&] { return x.windowOf(getpid()) != 0; }))
       return ::testing::AssertionFailure() << "the window never showed";
-    const testsupport::ScreenRect inside = x.inside(x.windowOf(getpid()));
+    inside = x.inside(x.windowOf(getpid()));
     rest = {inside.x + 100, inside.y + 80};
     x.movePointer(rest);
     if (!testsupport::framesUntil(*app, [&] { return SDL_GetMouseFocus() == window->sdlWindow(); }))
@@ -50,20 +54,21 @@ struct PointerInAWindow {
   testsupport::ProcessScreen screen;
   std::optional<Application> app;  // made on the screen, gone before it
   Window* window = nullptr;
+  testsupport::ScreenRect inside;
   ScreenPoint rest;
 };
 
-struct WhileKept {
+struct WhileAway {
   const char* name;
   // What happens to the window under the guard, after the player's move.
   bool hidden;
 };
 
-void PrintTo(const WhileKept& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const WhileAway& k, std::ostream* os) { *os << k.name; }
 
-class PointerKeptWhilePlayerMoves : public ::testing::TestWithParam<WhileKept> {};
+class PointerAwayWhilePlayerMoves : public ::testing::TestWithParam<WhileAway> {};
 
-TEST_P(PointerKeptWhilePlayerMoves, StaysWhereThePlayerPutsIt) {
+TEST_P(PointerAwayWhilePlayerMoves, StaysWhereThePlayerPutsIt) {
   PointerInAWindow in(false);
   ASSERT_TRUE(in.screen.ready()) << in.screen.error();
   if (!in.screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
@@ -72,7 +77,7 @@ TEST_P(PointerKeptWhilePlayerMoves, StaysWhereThePlayerPutsIt) {
 
   const ScreenPoint moved{in.rest.x + 37, in.rest.y + 23};
   {
-    const platform::app::native::PointerKept kept(in.window->sdlWindow());
+    const platform::app::native::PointerAway away(in.window->sdlWindow());
     x.nudgePointer(37, 23);
     ASSERT_TRUE(testsupport::framesUntil(*in.app,
                                          [&] {
@@ -88,31 +93,55 @@ TEST_P(PointerKeptWhilePlayerMoves, StaysWhereThePlayerPutsIt) {
   EXPECT_TRUE(after.x == moved.x && after.y == moved.y) << "the pointer went to " << text(after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guard, PointerKeptWhilePlayerMoves,
-                         ::testing::Values(WhileKept{"Shown", false}, WhileKept{"Hidden", true}),
+INSTANTIATE_TEST_SUITE_P(Guard, PointerAwayWhilePlayerMoves,
+                         ::testing::Values(WhileAway{"Shown", false}, WhileAway{"Hidden", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A switch of the window's mode moves the window under the pointer, and SDL then warps
-// the pointer to its old place in the window: the pointer stays where the player has it.
-class PointerKeptThroughASwitch : public ::testing::TestWithParam<bool> {};
+// A switch of the window's mode moves the window under the pointer, where SDL would warp
+// the pointer to its old place in the window: the pointer never leaves where the player
+// has it, not even for a moment.
+class PointerAwayThroughASwitch : public ::testing::TestWithParam<bool> {};
 
-TEST_P(PointerKeptThroughASwitch, StaysWhereThePlayerHasIt) {
+TEST_P(PointerAwayThroughASwitch, NeverLeavesWhereThePlayerHasIt) {
   PointerInAWindow in(GetParam());
   ASSERT_TRUE(in.screen.ready()) << in.screen.error();
   if (!in.screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
   ASSERT_TRUE(in.open());
   testsupport::VirtualScreen& x = *in.screen.screen();
+  testsupport::PointerWatch watch(x.name(), in.rest);
+  ASSERT_TRUE(watch.watching());
   for (const bool on : {true, false}) {
     in.window->setFullscreen(on);
     for (int i = 0; i < 20; ++i) in.app->frame();
-    const ScreenPoint after = x.pointer();
-    EXPECT_TRUE(after.x == in.rest.x && after.y == in.rest.y)
-        << (on ? "entering" : "leaving") << " full screen left the pointer at " << text(after) << ", not at "
-        << text(in.rest);
   }
+  const std::vector<testsupport::PointerStray> strays = watch.stop();
+  EXPECT_TRUE(strays.empty()) << "the switches moved the pointer to " << testsupport::text(strays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guard, PointerKeptThroughASwitch, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Guard, PointerAwayThroughASwitch, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Openbox" : "NoManager"); });
+
+// The guard over nothing: the game hears of no leave of the pointer, and SDL has it in
+// the window at its place once the guard went.
+TEST(PointerAway, LeavesTheGameAndSdlThePointerAsTheyHadIt) {
+  PointerInAWindow in(false);
+  ASSERT_TRUE(in.screen.ready()) << in.screen.error();
+  if (!in.screen.screen()) GTEST_SKIP() << "the environment's video driver runs";
+  ASSERT_TRUE(in.open());
+  for (int i = 0; i < 5; ++i) in.app->frame();
+  int leaves = 0;
+  in.app->onEvent.add([&](const void* event) {
+    const auto& e = *static_cast<const SDL_Event*>(event);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) ++leaves;
+  });
+  { const platform::app::native::PointerAway away(in.window->sdlWindow()); }
+  ASSERT_TRUE(testsupport::framesUntil(*in.app, [&] { return SDL_GetMouseFocus() == in.window->sdlWindow(); }))
+      << "SDL has the pointer in no window";
+  for (int i = 0; i < 5; ++i) in.app->frame();
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  EXPECT_EQ(text({x, y}), text({in.rest.x - in.inside.x, in.rest.y - in.inside.y}));
+  EXPECT_EQ(leaves, 0) << "the game heard the pointer leave";
+}
 
 }  // namespace
