@@ -8,6 +8,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -20,12 +21,12 @@
 #include "platform/WholeFile.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/store/StoreFiles.h"
 #include "support/files/FileText.h"
 #include "support/files/TempFolder.h"
 #include "support/media/TestMedia.h"
-#include "support/process/FolderLocks.h"
 #include "support/process/GameProcess.h"
-#include "support/process/Processes.h"
+#include "support/wait/Wait.h"
 
 namespace fs = std::filesystem;
 
@@ -300,9 +301,15 @@ TEST_F(DamagedContent, AScreenshotGoesIntoTheFolderNamedAtTheStart) {
                      .data = data,
                      .folder = game,
                      .errors = data.parent_path() / "said.txt"}));
-  // Under way once it holds its data folder, long after it read its command line.
-  ASSERT_TRUE(testsupport::waitUntil(
-      [&] { return testsupport::holdsLock(program.pid(), data) || !testsupport::runs(program.pid()); }));
+  // Under way once its start is over: a stop during the start ends the run at once,
+  // with no screenshot. A first start's end is the save it writes as it leaves for the
+  // first level, well after it read its command line (and after it took its data
+  // folder, which comes before it read the save).
+  const fs::path save = data / (platform::store::StoreFiles::safeFileName("mySave") + ".json");
+  const testsupport::Awaited started = testsupport::awaitThat(
+      "the save of a first start", [&] { return fs::exists(save); }, testsupport::Patience::gameToStart,
+      [&] { return program.ended(); });
+  ASSERT_TRUE(started) << started.story << ": " << program.how() << ", " << program.errors();
   fs::rename(w / "dir", w / "named");
   fs::create_directory_symlink(folder.path / "other", w / "dir");
   ASSERT_TRUE(program.signal(SIGTERM));
@@ -333,7 +340,8 @@ TEST_F(DamagedContent, WhatAScreenshotKilledMidwayLeavesGoesWithTheNext) {
     // Killed as soon as the folder tells of the picture's file.
     alignas(inotify_event) char events[4096];
     pollfd made{watch, POLLIN, 0};
-    ASSERT_GT(::poll(&made, 1, 90000), 0) << program.how() << ": " << program.errors();
+    ASSERT_GT(::poll(&made, 1, testsupport::Patience::forPoll(testsupport::Patience::fileToBeWritten)), 0)
+        << program.how() << ": " << program.errors();
     ASSERT_GT(::read(watch, events, sizeof events), 0);
     ASSERT_TRUE(program.signal(SIGKILL));
     ASSERT_TRUE(program.waitForEnd());

@@ -61,7 +61,7 @@ TEST_P(ErrorBox, EndsWithTheProgram) {
   ASSERT_TRUE(program.signal(GetParam()));
   ASSERT_TRUE(program.waitForEnd());
   EXPECT_TRUE(program.how().starts_with("signal ")) << program.how();
-  EXPECT_TRUE(testsupport::goneWithin(box, std::chrono::seconds(60)))
+  EXPECT_TRUE(testsupport::goneWithin(box, testsupport::Patience::processToEnd))
       << "the box's processes " << box.box << " and " << box.drawing << " outlived the program";
 }
 

@@ -12,7 +12,6 @@
 #include <optional>
 #include <regex>
 #include <string>
-#include <thread>
 
 #include "runtime/Dynamic.h"
 #include "support/files/FileText.h"
@@ -24,6 +23,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::Patience;
 using testsupport::ScreenPicture;
 using testsupport::ScreenPoint;
 using testsupport::VirtualScreen;
@@ -80,7 +80,7 @@ bool levelRuns(const VirtualScreen& screen) {
 void startTheFirstLevel(const VirtualScreen& screen, testsupport::OwnFolderGame& run, const char* language) {
   run.writeSave(runtime::makeMap({{"Language", language}, {"First_Time_Playing", false}}));
   ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || levelRuns(screen); }, 90s));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || levelRuns(screen); }, Patience::gameToStart));
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
 }
 
@@ -96,9 +96,10 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
   EXPECT_FALSE(plateShows(screen)) << "a plate before anything failed";
 
   std::filesystem::remove_all(run.data());
-  // The level's skip, as a player makes it: Z held, Enter pressed.
-  screen.chord("z", "Return");
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || plateShows(screen); }, 30s)) << "no notice in the window";
+  // The level's skip, as a player makes it: Z held, Enter pressed, until the notice
+  // shows over the next level.
+  ASSERT_TRUE(screen.chord("z", "Return", [&] { return run.ended() || plateShows(screen); }))
+      << "no notice in the window";
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   const ScreenPicture plate =
       screen.picture({atStage(kPlateLeft, kPlateTop).x, atStage(kPlateLeft, kPlateTop).y,
@@ -163,7 +164,7 @@ bool bothRead(const ScreenPicture& shot) {
 // The hero walks right into the level's trap and dies.
 void walkIntoTheTrap(const VirtualScreen& screen, testsupport::GameProcess& run) {
   screen.key("Right", true);
-  waitUntil([&] { return run.ended() || lettersIn(screen.picture(), 60, 69) > 40; }, 30s);
+  waitUntil([&] { return run.ended() || lettersIn(screen.picture(), 60, 69) > 40; }, Patience::gameToAnswer);
   screen.key("Right", false);
 }
 
@@ -177,15 +178,24 @@ TEST(AFailedSave, AndTheDeathsPromptBothRead) {
   ASSERT_NO_FATAL_FAILURE(startTheFirstLevel(screen, run, "English"));
   std::filesystem::remove_all(run.data());
   walkIntoTheTrap(screen, run);
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || bothRead(screen.picture()); }, 10s))
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || bothRead(screen.picture()); }, Patience::gameToAnswer))
       << "the plate and the prompt do not both show";
-  for (int look = 0; look < 8; ++look) {
-    const ScreenPicture shot = screen.picture();
-    const Rows plate = plateRows(shot);
-    if (!plate.any()) break;  // its 6 s are over
-    EXPECT_TRUE(bothRead(shot)) << "look " << look << ": the plate on rows " << plate.first << " to " << plate.last;
-    std::this_thread::sleep_for(500ms);
-  }
+  // A watch over the plate's time, each picture checked until it has gone.
+  int look = 0;
+  std::string crossed;
+  waitUntil(
+      [&] {
+        const ScreenPicture shot = screen.picture();
+        const Rows plate = plateRows(shot);
+        if (!plate.any()) return true;  // its 6 s are over
+        ++look;
+        if (!bothRead(shot))
+          crossed = "look " + std::to_string(look) + ": the plate on rows " + std::to_string(plate.first) + " to " +
+                    std::to_string(plate.last);
+        return run.ended() || !crossed.empty();
+      },
+      Patience::gameToAnswer);
+  EXPECT_EQ(crossed, "");
   ASSERT_TRUE(run.signal(SIGTERM));
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(run.how(), "exit 0");
@@ -203,7 +213,8 @@ bool twoLines(const ScreenPicture& shot) {
 // The game that holds the data folder first, headless, until the test ends.
 void startTheFirstGame(testsupport::GameProcess& first, const testsupport::OwnFolderGame& run) {
   ASSERT_TRUE(first.start({.arguments = {"--headless", "--frames", "10000000"}, .data = run.data()}));
-  ASSERT_TRUE(waitUntil([&] { return testsupport::holdsLock(first.pid(), run.data()) || first.ended(); }, 60s));
+  ASSERT_TRUE(waitUntil([&] { return testsupport::holdsLock(first.pid(), run.data()) || first.ended(); },
+                        Patience::gameToStart));
   ASSERT_FALSE(first.ended());
 }
 
@@ -222,13 +233,15 @@ TEST(ASecondGame, IsToldInTheWindowThatItSavesNothing) {
   ASSERT_NO_FATAL_FAILURE(startTheFirstGame(first, run));
 
   ASSERT_TRUE(run.start({"--scene", "14"}, screen.name()));
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || twoLines(screen.picture()); }, 90s)) << "nothing in the window";
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || twoLines(screen.picture()); }, Patience::gameToStart))
+      << "nothing in the window";
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || !plateRows(screen.picture()).any(); }, 20s));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || !plateRows(screen.picture()).any(); }, Patience::gameToAnswer));
   ASSERT_TRUE(levelRuns(screen));
 
   walkIntoTheTrap(screen, run);
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (bothRead(screen.picture()) && twoLines(screen.picture())); }, 10s))
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (bothRead(screen.picture()) && twoLines(screen.picture())); },
+                        Patience::gameToAnswer))
       << "the skipped save is not told, or not clear of the prompt";
   ASSERT_TRUE(run.signal(SIGTERM));
   ASSERT_TRUE(run.waitForEnd());
@@ -267,7 +280,7 @@ TEST(ASecondGame, ItsLinesReadInFrontOfTheOpeningCurtain) {
         if (!twoLines(shot)) ++partial;
         return std::chrono::steady_clock::now() - *since > 1500ms;
       },
-      90s))
+      Patience::gameToStart))
       << "nothing in the window";
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   EXPECT_GT(pictures, 5);

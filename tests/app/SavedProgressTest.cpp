@@ -34,7 +34,7 @@ using ProgramRun = testsupport::GameRun;
 // empty, within the deadline of a hang.
 std::string readToItsEnd(int pipe, testsupport::GameProcess& game) {
   std::string out;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  const auto deadline = std::chrono::steady_clock::now() + testsupport::Patience::processToEnd;
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd p{pipe, POLLIN, 0};
     ::poll(&p, 1, 100);

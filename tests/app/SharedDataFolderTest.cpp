@@ -214,7 +214,9 @@ TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritte
         watched && startGame(game, data, {"--frames", "10000000", "--scene", "132", "--screenshot", shot.string()},
                              folder.path / "said.txt");
     pollfd death{saved, POLLIN, 0};
-    const bool dead = started && ::poll(&death, 1, 90000) > 0 && !game.ended();
+    const bool dead = started &&
+                      ::poll(&death, 1, testsupport::Patience::forPoll(testsupport::Patience::fileToBeWritten)) > 0 &&
+                      !game.ended();
     if (saved >= 0) ::close(saved);
     return dead;
   };
@@ -401,7 +403,8 @@ void movedWhileHeldStill(testsupport::GameProcess& game, const testsupport::Game
   ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
   ASSERT_TRUE(game.start(how));
   pollfd reading{opened, POLLIN, 0};
-  ASSERT_GT(::poll(&reading, 1, 90000), 0) << game.how() << ": " << game.errors();
+  ASSERT_GT(::poll(&reading, 1, testsupport::Patience::forPoll(testsupport::Patience::gameToStart)), 0)
+      << game.how() << ": " << game.errors();
   ASSERT_TRUE(game.signal(SIGSTOP));
   meanwhile();
   ASSERT_TRUE(game.signal(SIGCONT));
@@ -607,9 +610,10 @@ TEST_F(SharedDataFolder, AGameInAPidNamespaceOfItsOwnLeavesTheSaveAnotherMakesBe
     ASSERT_GE(::inotify_add_watch(made, inner.c_str(), IN_CREATE), 0);
     ASSERT_TRUE(startGame(*saving, inner, {"--frames", "1200", "--scene", "132"}, folder.path / "saving.txt"));
     pollfd created{made, POLLIN, 0};
-    ASSERT_GT(::poll(&created, 1, 90000), 0) << saving->how() << ": " << saving->errors();
+    ASSERT_GT(::poll(&created, 1, testsupport::Patience::forPoll(testsupport::Patience::fileToBeWritten)), 0)
+        << saving->how() << ": " << saving->errors();
     std::error_code ec;
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (const auto end = std::chrono::steady_clock::now() + testsupport::Patience::fileToBeWritten;
          std::chrono::steady_clock::now() < end && !saving->ended();
          std::this_thread::sleep_for(std::chrono::microseconds(100)))
       if (const fs::path at = underWay(); !at.empty() && fs::file_size(at, ec) > 0 && !ec) break;

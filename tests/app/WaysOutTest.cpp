@@ -46,6 +46,7 @@ using platform::store::StoreCodec;
 using platform::store::StoreFiles;
 using runtime::Dynamic;
 using testsupport::fileText;
+using testsupport::Patience;
 using testsupport::ScreenPoint;
 using testsupport::ScreenRect;
 using testsupport::VirtualScreen;
@@ -135,8 +136,9 @@ testing::AssertionResult runsAHub(const VirtualScreen& screen, ProgramRun& run, 
       run.pid(), "of any size", [](const ScreenRect&) { return true; }, [&] { return run.ended(); });
   if (!shown) return testing::AssertionFailure() << shown.story << " (" << run.how() << "): " << run.errors();
   *window = shown.window;
-  const bool drawn = waitUntil(
-      [&] { return run.ended() || isButtonRed(screen.pixel(onScreen(screen.inside(*window), kQuitButton))); }, 90s);
+  const bool drawn =
+      waitUntil([&] { return run.ended() || isButtonRed(screen.pixel(onScreen(screen.inside(*window), kQuitButton))); },
+                Patience::gameToStart);
   if (!drawn || run.ended())
     return testing::AssertionFailure() << "the hub's quit button never showed (" << run.how() << "): " << run.errors();
   return testing::AssertionSuccess();
@@ -149,7 +151,7 @@ testing::AssertionResult runsAHub(const VirtualScreen& screen, ProgramRun& run, 
 // flick, xdotool's "mousemove X Y click 1") whenever no frame runs between the two.
 bool onePressEnds(const VirtualScreen& screen, ProgramRun& run, ScreenPoint at, std::chrono::milliseconds rest) {
   screen.click(at, rest);
-  return run.waitForEnd(20s);
+  return run.waitForEnd(Patience::processToEnd);
 }
 
 // The sanitizer build's tests run the sanitizer build's program, whose standard error
@@ -235,11 +237,11 @@ TEST(QuitButtonInAWindow, TakesAPressOfAPointerThatNeverMoved) {
       run.pid(), "of 854 x 480 at (213, 120)", [&](const ScreenRect& now) { return now == expected; },
       [&] { return run.ended(); });
   ASSERT_TRUE(window) << window.story << " (" << run.how() << "): " << run.errors();
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || isButtonRed(screen.pixel(button)); }, 90s))
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || isButtonRed(screen.pixel(button)); }, Patience::gameToStart))
       << "the hub's quit button never showed in the window in the middle of the screen";
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   screen.clickHere();
-  ASSERT_TRUE(run.waitForEnd(20s)) << "the press ended nothing";
+  ASSERT_TRUE(run.waitForEnd(Patience::processToEnd)) << "the press ended nothing";
   EXPECT_TRUE(endsWith(run, 0));
   ASSERT_TRUE(savedValues(run)) << "no whole save at " << run.save();
 }
@@ -344,7 +346,7 @@ TEST_P(StopSignal, DuringALongStartEndsTheGameAtOnce) {
   const fs::path shot = run.folder() / "last.png";
   ASSERT_TRUE(run.start({"--screenshot", shot.string()}, screen.name()));
   pollfd reading{opened, POLLIN, 0};
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || poll(&reading, 1, 0) > 0; }, 90s));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || poll(&reading, 1, 0) > 0; }, Patience::gameToStart));
   close(opened);
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
   ASSERT_TRUE(run.signal(GetParam()));
@@ -469,7 +471,8 @@ TEST(AskedScene, ThatTheGameLacksIsToldOnce) {
 // sits in the middle of its width, 28 pixels above its bottom edge.
 testing::AssertionResult closeTheErrorBox(const VirtualScreen& screen, ProgramRun& run) {
   VirtualScreen::WindowId box = 0;
-  if (!waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) || run.ended())
+  if (!waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, Patience::gameToStart) ||
+      run.ended())
     return testing::AssertionFailure() << "no box (" << run.how() << "): " << run.errors();
   const ScreenRect inside = screen.inside(box);
   screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
@@ -532,11 +535,14 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
   ASSERT_TRUE(run.start(
       {.arguments = {"--scene", "999999"}, .display = screen.name(), .folder = run.folder(), .coreImages = true}));
   VirtualScreen::WindowId box = 0;
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+  ASSERT_TRUE(
+      waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, Patience::gameToStart) &&
+      !run.ended())
       << "no box (" << run.how() << "): " << run.errors();
   // The box shows from processes of its own, which are to go with it.
   testsupport::BoxProcesses boxProcesses;
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (boxProcesses = testsupport::boxProcessesOf(run.pid())); }, 30s) &&
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (boxProcesses = testsupport::boxProcessesOf(run.pid())); },
+                        Patience::anything) &&
               !run.ended())
       << "no process of the box (" << run.how() << "): " << run.errors();
   const std::string display = screen.name();
@@ -558,7 +564,7 @@ TEST_P(ErrorBoxUp, EndsAsTheFaultSays) {
   else
     EXPECT_TRUE(
         endsWith(run, kLostCode, told + "The connection to the X server " + display + " was lost. The game ends.\n"));
-  EXPECT_TRUE(testsupport::goneWithin(boxProcesses, 10s))
+  EXPECT_TRUE(testsupport::goneWithin(boxProcesses, Patience::processToEnd))
       << "the box's processes " << boxProcesses.box << " and " << boxProcesses.drawing << " stayed";
 }
 
@@ -621,7 +627,9 @@ TEST_P(ErrorBoxPlace, StandsInTheMiddleOfTheWorkAreaNoWiderThanIt) {
        .folder = c.longPath ? game : fs::path(),
        .errors = run.folder() / "err.txt"}));
   VirtualScreen::WindowId box = 0;
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+  ASSERT_TRUE(
+      waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, Patience::gameToStart) &&
+      !run.ended())
       << "no box (" << run.how() << "): " << run.errors();
   // Wider than the widest screen in one line of the box's letters, 7 pixels each.
   if (c.longPath) ASSERT_GT(run.errors().size(), 1920u / 7) << run.errors();
@@ -632,7 +640,7 @@ TEST_P(ErrorBoxPlace, StandsInTheMiddleOfTheWorkAreaNoWiderThanIt) {
         frame = screen.frame(box);
         return !c.windowManager || frame != screen.inside(box);
       },
-      10s));
+      Patience::windowToSettle));
   const ScreenRect inside = screen.inside(box);
   SCOPED_TRACE("the box " + text(inside) + ", framed " + text(frame) + ", in " + text(area));
   // Its middle within 2 pixels of the area's.
@@ -698,7 +706,7 @@ TEST_P(ErrorBoxKeys, CloseTheBoxWithThePointerAwayFromIt) {
       << "no box (" << run.how() << "): " << run.errors();
   EXPECT_TRUE(waitUntil([&] { return screen.keyboardFocus() == box; }, patience.toSettle))
       << "the box never took the keyboard; it went to " << screen.keyboardFocus();
-  screen.tap(c.key, 50ms, 0ms);
+  screen.tap(c.key, 50ms);
   ASSERT_TRUE(run.waitForEnd(patience.toSettle)) << c.key << " left the box up";
   EXPECT_TRUE(endsAs(run, 255, [](const std::string& told) {
     return told.ends_with("Error: --scene 999999: the game has no scene 999999\n");

@@ -1,7 +1,7 @@
 // The pack's demos as a user meets them on the real program: on an X server of the
 // test's own, full screen without a window manager as the game starts by default, or
-// in a window under openbox for a player who plays in one; left alone for a while,
-// then taken over and played with real keys (XTest). The line at the foot (900's at
+// in a window under openbox for a player who plays in one; left alone until its line
+// offers the hand-over, then taken over and played with real keys (XTest). The line at the foot (900's at
 // the top) keeps clear of the screen's edges before the hand-over and after, the
 // program ends with exit 0 and says nothing on standard error, and the player's save
 // stays byte for byte.
@@ -16,7 +16,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "support/process/Processes.h"
 #include "support/screen/Pixels.h"
 #include "support/screen/VirtualScreen.h"
+#include "support/wait/Wait.h"
 
 namespace {
 
@@ -98,21 +98,30 @@ LineInk lineInk(const platform::bitmap::BitmapData& picture, int lines, bool atT
 }
 
 // What the window shows once its line of so many lines is drawn (a slow start, or a
-// scene entered again, may not have drawn it yet), written into the build folder and
-// its line checked.
-void look(const VirtualScreen& screen, const ScreenRect& inside, const std::string& name, int lines, bool atTop) {
+// scene entered again, may not have drawn it yet) and, after the hand-over, is no longer
+// the line of `before`'s letters (-1 for none): written into the build folder and its
+// line checked. The letters of its last line, for the next look.
+int look(const VirtualScreen& screen, const ScreenRect& inside, const std::string& name, int lines, bool atTop,
+         int before = -1) {
   std::shared_ptr<platform::bitmap::BitmapData> picture;
-  testsupport::waitUntil(
+  const testsupport::Awaited drawn = testsupport::awaitThat(
+      before < 0 ? "the line that offers the hand-over" : "the line of the demo's keys",
       [&] {
         picture = testsupport::bitmapOf(screen.picture(inside));
-        return picture && lineInk(*picture, lines, atTop).letters > 0;
+        return picture && lineInk(*picture, lines, atTop).letters > 0 &&
+               (before < 0 || lineInk(*picture, 1, atTop).letters != before);
       },
-      30s);
-  ASSERT_NE(picture, nullptr) << name << ": the screen could not be read";
+      testsupport::Patience::gameToAnswer);
+  EXPECT_TRUE(drawn) << name << ": " << drawn.story;
+  if (!picture) {
+    ADD_FAILURE() << name << ": the screen could not be read";
+    return -1;
+  }
   EXPECT_TRUE(testsupport::savePicture(*picture, (fs::path(SKV_GAME_DIR) / (name + ".png")).string())) << name;
   const LineInk ink = lineInk(*picture, lines, atTop);
   EXPECT_GT(ink.letters, 0) << name << ": no line " << (atTop ? "at the top" : "at the foot");
   EXPECT_EQ(ink.inMargin, 0) << name << ": the line runs into the margin at the screen's edges";
+  return lineInk(*picture, 1, atTop).letters;
 }
 
 class PackDemoWindow : public ::testing::TestWithParam<std::tuple<Screen, WindowDemo>> {};
@@ -132,16 +141,15 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
       [](const ScreenRect& r) { return r.width == kFitWidth && r.height == kFitHeight; },
       [&] { return program.ended(); });
   ASSERT_TRUE(window) << window.story << " (" << program.how() << "): " << program.errors();
-  // A while alone: the driver plays and the line offers the hand-over. The window is
-  // looked at where it stands then (its first look may have come before it went full
-  // screen and back).
-  std::this_thread::sleep_for(4s);
+  // Alone, the driver plays and the line offers the hand-over. The window is looked at
+  // where it stands then (its first look may have come before it went full screen and
+  // back).
   const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
-  look(screen, screen.inside(window.window), name + "-alone", 1, demo.lineAtTop);
-  // The keys go to the program's window, as a person's do once it has the focus.
+  const int offer = look(screen, screen.inside(window.window), name + "-alone", 1, demo.lineAtTop);
+  // The keys go to the program's window, as a person's do once it has the focus, at a
+  // player's pace; the first takes the demo over, and the line then gives its keys.
   for (const Press& p : demo.keys) screen.tap(p.key, p.held, p.after);
-  std::this_thread::sleep_for(1500ms);
-  look(screen, screen.inside(window.window), name + "-played", demo.keysLines, demo.lineAtTop);
+  look(screen, screen.inside(window.window), name + "-played", demo.keysLines, demo.lineAtTop, offer);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
   ASSERT_TRUE(program.signal(SIGTERM));
   ASSERT_TRUE(program.waitForEnd());

@@ -112,6 +112,8 @@ int differing(const StagePicture& a, const StagePicture& b) {
 // The same scene at the same moment, up to what moves of itself (the hero blinks, a
 // saw turns): one stage pixel in a hundred.
 constexpr int kSameScene = kStageWidth * kStageHeight / 100;
+// How far apart the looks are that find a stage still.
+constexpr auto kStillSpan = std::chrono::milliseconds(400);
 
 // The pixels outside the stage, whole ones only (the stage's edge shares a pixel with
 // a bar where it falls inside one), that are not the bar's colour.
@@ -210,8 +212,13 @@ class ProgramOnScreen {
   // Once two looks a little apart, and one more, show the same stage (the curtain has
   // opened and the start's bursts have settled): the last look, of the whole screen or
   // of the window's inside (wherever the window stands then). Empty when that does not
-  // come, or the program ends.
-  std::optional<ScreenPicture> still(const Fit& fit, bool ofWindow = false) {
+  // come within the patience of a start, or the program ends. The looks' spacing is what
+  // still means here: a watch, not a wait for the program. With `showing`, the still
+  // stage is one that shows what it asks for too (what the game draws once it took a
+  // move of the pointer), `what` naming that for the story.
+  std::optional<ScreenPicture> still(const Fit& fit, bool ofWindow = false,
+                                     const std::function<bool(const StagePicture&)>& showing = {},
+                                     const std::string& what = "") {
     auto look = [&] {
       if (!ofWindow) return screen.picture();
       const std::optional<ScreenRect> area = windowArea();
@@ -223,9 +230,9 @@ class ProgramOnScreen {
         [&] {
           if (program.ended()) return true;
           ScreenPicture a = look();
-          std::this_thread::sleep_for(400ms);
+          std::this_thread::sleep_for(kStillSpan);
           ScreenPicture b = look();
-          std::this_thread::sleep_for(400ms);
+          std::this_thread::sleep_for(kStillSpan);
           ScreenPicture c = look();
           if (a.pixels.empty() || b.pixels.empty() || c.pixels.empty() || a.width != c.width || a.height != c.height) {
             const std::optional<ScreenRect> area = windowArea();
@@ -244,11 +251,18 @@ class ProgramOnScreen {
           if (differing(sa, sb) > kSameScene / 4 || differing(sb, sc) > kSameScene / 4 ||
               blackOrBar > static_cast<long>(sc.colours.size() / 2))
             return false;
+          if (showing && !showing(sc)) {
+            last += ", not showing " + what;
+            return false;
+          }
           found = std::move(c);
           return true;
         },
-        60s);
-    lastStill_ = found || program.ended() ? "" : "; no still stage in 60 s, the last look: " + last;
+        testsupport::Patience::gameToStart);
+    lastStill_ = found || program.ended()
+                     ? ""
+                     : "; no still stage in " + std::to_string(testsupport::Patience::gameToStart.count()) +
+                           " s, the last look: " + last;
     return found;
   }
 
@@ -292,7 +306,7 @@ class ProgramOnScreen {
           if (showing < kHalf) closing = true;
           return closing && showing >= kHalf;
         },
-        20s);
+        testsupport::Patience::gameToAnswer);
     return found;
   }
 
@@ -310,8 +324,16 @@ class ProgramOnScreen {
            s.at(0, 103) != s.at(0, 102) && s.at(0, 99) != s.at(0, 100);
   }
 
-  // Z held, Enter pressed: the skip a player makes, which ends the level.
-  void skip() const { screen.chord("z", "Return"); }
+  // Z held, Enter pressed: the skip a player makes, which ends the level; both are let
+  // go once the stage no longer shows the level as it stood (the curtain has begun to
+  // close), or the program ends. Whether that came.
+  bool skip(const Fit& fit, const StagePicture& level) {
+    return screen.chord("z", "Return", [&] {
+      if (program.ended()) return true;
+      const ScreenPicture p = screen.picture();
+      return !p.pixels.empty() && differing(stageOf(p, fit), level) > kSameScene;
+    });
+  }
 
   VirtualScreen screen;
   testsupport::OwnFolderGame program;
@@ -366,7 +388,7 @@ TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
     run.screen.movePointer(middle);
     // The panels' colours are read before the curtain is asked for: it does not wait.
     const std::set<std::uint32_t> panels = curtainColours(shape.assetScale);
-    run.skip();
+    ASSERT_TRUE(run.skip(shape.fit, stage)) << "the skip did not end the level: " << run.why();
     int left = 0;
     // A pointer that stops is hidden after a while: it keeps moving, a pixel a look.
     const auto curtain = run.shutCurtain(shape.fit, panels, left, [&] { run.screen.nudgePointer(1, 0); });
@@ -407,20 +429,25 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
     ASSERT_TRUE(run.start(49));
     ASSERT_TRUE(run.still(shape.fit)) << run.why();
 
+    const std::set<std::uint32_t> cursor = spriteColours(shape.assetScale, {750}, 1);
+    // The cursor comes under the pointer at the step after the move, however late.
     run.screen.movePointer(shape.fit.at(200, 100));
-    std::optional<ScreenPicture> off = run.still(shape.fit);
+    std::optional<ScreenPicture> off = run.still(
+        shape.fit, false, [&](const StagePicture& s) { return cursorAt(s, 200, 100, cursor); },
+        "the cursor at the sky");
     ASSERT_TRUE(off) << run.why();
     keep(*off, name + "-off");
     EXPECT_EQ(notBar(*off, shape.fit), 0);
     expectEdges(*off, shape.fit, name);
     const StagePicture offStage = stageOf(*off, shape.fit);
-    const std::set<std::uint32_t> cursor = spriteColours(shape.assetScale, {750}, 1);
     EXPECT_TRUE(cursorAt(offStage, 200, 100, cursor)) << "the cursor is not under the pointer";
     heldToWide(wideOff, offStage, "the hub");
 
     const ScreenPoint portal = shape.fit.at(kPortalX, kPortalY);
     run.screen.movePointer(portal);
-    std::optional<ScreenPicture> over = run.still(shape.fit);
+    std::optional<ScreenPicture> over = run.still(
+        shape.fit, false, [&](const StagePicture& s) { return cursorAt(s, kPortalX, kPortalY, cursor); },
+        "the cursor on the portal");
     ASSERT_TRUE(over) << run.why();
     keep(*over, name + "-hover");
     const StagePicture overStage = stageOf(*over, shape.fit);

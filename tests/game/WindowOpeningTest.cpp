@@ -45,6 +45,8 @@ constexpr int kStageWidth = 427, kStageHeight = 240;
 // The options scene, and the middle of its full-screen button there (stage pixels).
 constexpr int kOptions = 102;
 constexpr double kButtonX = 273, kButtonY = 152;
+// A pixel of the button's red left of its icon, clear of a pointer on its middle.
+constexpr double kButtonRedX = 258;
 
 struct Opening {
   const char* name;
@@ -86,24 +88,47 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
     return Look{screen_->inside(w), screen_->frame(w)};
   }
 
+  // Whether the game has drawn the options in the window as it stands: the full-screen
+  // button's red at its place.
+  bool drawnIn(const Look& l) const {
+    const std::array<int, 3> rgb = screen_->pixel(onScreen(l, kButtonRedX, kButtonY));
+    return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110;
+  }
+
   // Every look at the window that differed from the one before, from the start until
-  // it stood still for `still` (or the program ended, or the window did not show, or
-  // did not stand still, within the patience's steps), every place the pointer was seen
-  // at other than `rest`, and where it was at the end.
+  // the game has drawn the options in it where it stands, and then through `still`
+  // more, a watch of a window that stays (until the program ended, or the window did
+  // not show, or was not drawn, or did not stand still, within the patience's steps);
+  // every place the pointer was seen at other than `rest`, and where it was at the end.
+  // `drawn` tells whether the game drew in the window where it came to stand.
   void watch(ScreenPoint rest, std::chrono::milliseconds still, testsupport::WindowPatience patience = {}) {
     auto end = std::chrono::steady_clock::now() + patience.toShow;
     auto changed = std::chrono::steady_clock::now();
+    drawn = false;
     while (std::chrono::steady_clock::now() < end && !program.ended()) {
       if (const std::optional<Look> now = look(); now && (seen.empty() || !(seen.back() == *now))) {
         if (seen.empty()) end = std::chrono::steady_clock::now() + patience.toSettle;
         seen.push_back(*now);
         changed = std::chrono::steady_clock::now();
+        drawn = false;
+      }
+      if (!drawn && !seen.empty() && drawnIn(seen.back())) {
+        drawn = true;
+        changed = std::chrono::steady_clock::now();
       }
       if (const ScreenPoint p = screen_->pointer(); !same(p, rest)) movedTo.push_back(p);
-      if (!seen.empty() && std::chrono::steady_clock::now() - changed > still) break;
+      if (drawn && std::chrono::steady_clock::now() - changed > still) break;
       std::this_thread::sleep_for(1ms);
     }
     pointerAtEnd = screen_->pointer();
+  }
+
+  // Why a watch ended before the window stood still, drawn: for the test's failure.
+  std::string whyNotDrawn() {
+    const testsupport::WindowPatience patience;
+    if (seen.empty()) return "no window showed in " + std::to_string(patience.toShow.count()) + " s: " + why();
+    return "the game drew no options in its window of " + text(seen.back().inside) + " within " +
+           std::to_string(patience.toSettle.count()) + " s of its showing: " + why();
   }
 
   // Where the pointer stays, once the window has: where the player has it (a failure
@@ -159,6 +184,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   std::vector<Look> seen;
   std::vector<ScreenPoint> movedTo;
   ScreenPoint pointerAtEnd;
+  bool drawn = false;
 
  private:
   std::optional<VirtualScreen> screen_;
@@ -173,8 +199,7 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
   ASSERT_TRUE(same(screen().pointer(), rest));
   ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
   watch(rest, 1500ms);
-  ASSERT_FALSE(seen.empty()) << "no window showed in " << testsupport::WindowPatience{}.toShow.count()
-                             << " s: " << why();
+  ASSERT_TRUE(drawn) << whyNotDrawn();
   std::string shown;
   for (const Look& l : seen) shown += "\n  " + text(l.inside) + ", frame " + text(l.frame);
   EXPECT_EQ(seen.size(), 1u) << "the window showed at another size or place before it stood:" << shown;
@@ -192,12 +217,14 @@ TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasI
     const ScreenPoint button = onScreen(*before, kButtonX, kButtonY);
     screen().click(button);
     full = !full;
-    // The switch comes 600 ms after the press; the window then settles.
+    // The switch comes 600 ms after the press; the window then settles, and the game
+    // draws in it again.
     const testsupport::AwaitedWindow switched = awaitSwitchTo(full);
     ASSERT_TRUE(switched) << "the button did not switch: " << switched.story << "; " << why();
     seen.clear();
     movedTo.clear();
     watch(button, 1000ms);
+    ASSERT_TRUE(drawn) << whyNotDrawn();
     expectPointerStays(button, "the switch");
     const std::optional<Look> after = look();
     ASSERT_TRUE(after) << why();
@@ -217,7 +244,8 @@ TEST_P(WindowShownUnderAMovingHand, LeavesThePointerWhereTheHandTakesIt) {
   ScreenPoint hand{o.width / 2 + 97, o.height / 2 - 61};
   screen().movePointer(hand);
   ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
-  // Small moves to and fro, from the start until a while after the window showed.
+  // Small moves to and fro, from the start until a while after the game drew in the
+  // window it showed.
   std::optional<std::chrono::steady_clock::time_point> shown;
   std::vector<std::string> undone;
   const auto giveUp = std::chrono::steady_clock::now() + testsupport::WindowPatience{}.toShow;
@@ -229,11 +257,11 @@ TEST_P(WindowShownUnderAMovingHand, LeavesThePointerWhereTheHandTakesIt) {
       undone.push_back(text(p) + " for " + text(hand) + (shown ? " after the window showed" : ""));
       hand = p;
     }
-    if (!shown && look()) shown = std::chrono::steady_clock::now();
+    if (const std::optional<Look> l = look(); !shown && l && drawnIn(*l)) shown = std::chrono::steady_clock::now();
     if (shown && std::chrono::steady_clock::now() - *shown > 400ms) break;
     std::this_thread::sleep_for(3ms);
   }
-  ASSERT_TRUE(shown) << "no window showed: " << why();
+  ASSERT_TRUE(shown) << "no window showed with the options drawn in it: " << why();
   std::string told;
   for (const std::string& u : undone) told += "\n  at " + u;
   EXPECT_TRUE(undone.empty()) << "the hand's moves were undone:" << told;

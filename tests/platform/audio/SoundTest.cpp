@@ -9,6 +9,7 @@
 #include "platform/audio/AudioBuffer.h"
 #include "platform/audio/Sound.h"
 #include "support/media/TestMedia.h"
+#include "support/wait/Patience.h"
 
 using namespace platform;
 
@@ -469,7 +470,7 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   int done = 0;
   ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) { ++done; });
   // The device's thread plays in real time; a busy machine may hold it back for seconds.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  auto deadline = std::chrono::steady_clock::now() + testsupport::Patience::anything;
   while (done == 0 && std::chrono::steady_clock::now() < deadline) {
     Audio::pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -483,7 +484,13 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   auto l = longer->play();
   int lDone = 0;
   l->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) { ++lDone; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Stopped once it is under way, however late the device's thread takes it.
+  deadline = std::chrono::steady_clock::now() + testsupport::Patience::anything;
+  while (l->position() <= 0 && std::chrono::steady_clock::now() < deadline) {
+    Audio::pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(l->position(), 0);
   l->stop();
   Audio::pump();
   EXPECT_EQ(lDone, 0);

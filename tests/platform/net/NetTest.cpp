@@ -17,6 +17,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/net/Net.h"
 #include "support/media/TestMedia.h"
+#include "support/wait/Patience.h"
 
 using namespace platform;
 
@@ -115,7 +116,7 @@ class LoopbackServer {
 
 // A busy machine can take seconds to start a process or answer a socket: the waits
 // end as soon as what they wait for is there, and give up only after a minute.
-constexpr auto kPatience = std::chrono::seconds(60);
+constexpr auto kPatience = testsupport::Patience::anything;
 
 // Pumps until `done` or the patience runs out.
 template <typename F>

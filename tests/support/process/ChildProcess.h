@@ -52,7 +52,7 @@ class ChildProcess {
     return waited_;
   }
   // Whether it ended within the deadline (for a hang, never a timing to hold).
-  bool waitForEnd(std::chrono::seconds deadline = std::chrono::seconds(90)) {
+  bool waitForEnd(std::chrono::seconds deadline = Patience::processToEnd) {
     return pid_ > 0 && waitUntil([&] { return ended(); }, deadline);
   }
   // Its wait status once it has ended.
@@ -79,7 +79,7 @@ class ChildProcess {
   // when it did not start, a signal ended it, or it outlasted the deadline (a hang,
   // ended then).
   static std::optional<int> exitCodeOf(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                                       std::chrono::seconds deadline = std::chrono::seconds(90)) {
+                                       std::chrono::seconds deadline = Patience::processToEnd) {
     ChildProcess child(startProcess(args, env));
     if (!child.waitForEnd(deadline)) return std::nullopt;
     return child.exitCode();
@@ -89,7 +89,7 @@ class ChildProcess {
   // keeps any other signal pending, then `sig`, and SIGKILL if it is not gone within
   // `grace`. A SIGKILL takes the children it started first: once it is gone they are
   // another's, and no longer to be found. Its wait status; none for no process.
-  std::optional<int> end(int sig = SIGKILL, std::chrono::seconds grace = std::chrono::seconds(10)) {
+  std::optional<int> end(int sig = SIGKILL, std::chrono::seconds grace = Patience::graceToEnd) {
     if (pid_ <= 0 || ended()) return status_;
     if (sig != SIGKILL) {
       ::kill(pid_, SIGCONT);

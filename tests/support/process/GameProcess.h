@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/process/ChildProcess.h"
+#include "support/wait/Patience.h"
 
 namespace testsupport {
 
@@ -92,7 +93,7 @@ class GameProcess {
   pid_t programPid() const;
   bool ended();
   // Whether it ended within the deadline (for a hang, never a timing to hold).
-  bool waitForEnd(std::chrono::seconds deadline = std::chrono::seconds(90));
+  bool waitForEnd(std::chrono::seconds deadline = Patience::processToEnd);
   // How it ended: "exit N", "signal N", or "running" ("gone" should another have
   // waited for it).
   std::string how() { return process_.how(); }

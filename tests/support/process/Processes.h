@@ -1,7 +1,7 @@
 // What a test reads of other processes from /proc: their parent and whether they
-// still run, and a wait for a condition with a deadline (for a machine under load,
-// never a timing to hold); and the start of a program that goes with the test, in
-// the test's environment with some of it changed.
+// still run; and the start of a program that goes with the test, in the test's
+// environment with some of it changed. The waits for them are the kit's own
+// (support/wait/Wait.h).
 #pragma once
 
 #include <fcntl.h>
@@ -16,8 +16,9 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/wait/Wait.h"
 
 extern char** environ;
 
@@ -60,17 +61,6 @@ inline std::vector<pid_t> childrenOf(pid_t parent) {
     if (s.pid && s.parent == parent && runs(pid)) out.push_back(pid);
   }
   return out;
-}
-
-// Whether the condition came true within the deadline.
-inline bool waitUntil(const std::function<bool()>& condition,
-                      std::chrono::seconds deadline = std::chrono::seconds(60)) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
 }
 
 // The test's own environment with each entry ("NAME=value") in place of the variable

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -114,8 +115,8 @@ bool VirtualScreen::startServer(int width, int height, int depth) {
   std::string number;
   pollfd p{ready[0], POLLIN, 0};
   char c = 0;
-  while (server_.pid() && number.find('\n') == std::string::npos && poll(&p, 1, 60000) > 0 &&
-         read(ready[0], &c, 1) == 1)
+  while (server_.pid() && number.find('\n') == std::string::npos &&
+         poll(&p, 1, Patience::forPoll(Patience::serverToStart)) > 0 && read(ready[0], &c, 1) == 1)
     number += c;
   close(ready[0]);
   if (!server_.pid() || number.find('\n') == std::string::npos) return (error_ = "Xvfb did not start"), false;
@@ -160,19 +161,20 @@ bool VirtualScreen::startWindowManager() {
         }
         return false;
       },
-      kManagerStart);
+      Patience::managerToStart);
   XDestroyWindow(display_, probe);
   XSync(display_, False);
   if (manager_.ended()) return (error_ = "openbox ended (" + manager_.how() + ") before it took the screen"), false;
   if (!framed)
-    return (error_ = "openbox did not take the screen in " + std::to_string(kManagerStart.count()) + " s: it " +
+    return (error_ = "openbox did not take the screen in " + std::to_string(Patience::managerToStart.count()) +
+                     " s: it " +
                      (named ? "had named itself on the root window" : "had not named itself on the root window") +
                      ", and a window shown on the screen stayed without a frame"),
            false;
   // Once it has let the test's window go, no window of it stands in a test's way.
-  if (!waitUntil([&] { return !exists(display_, frame); }, kManagerStart))
-    return (error_ = "openbox kept the frame of a window that had gone, " + std::to_string(kManagerStart.count()) +
-                     " s after"),
+  if (!waitUntil([&] { return !exists(display_, frame); }, Patience::managerToStart))
+    return (error_ = "openbox kept the frame of a window that had gone, " +
+                     std::to_string(Patience::managerToStart.count()) + " s after"),
            false;
   return true;
 }
@@ -316,23 +318,29 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   XSync(display_, False);
 }
 
-void VirtualScreen::tap(const std::string& name, std::chrono::milliseconds held,
-                        std::chrono::milliseconds after) const {
+void VirtualScreen::tap(const std::string& name, std::chrono::milliseconds held) const {
   key(name, true);
   std::this_thread::sleep_for(held);
   key(name, false);
+}
+
+void VirtualScreen::tap(const std::string& name, std::chrono::milliseconds held,
+                        std::chrono::milliseconds after) const {
+  tap(name, held);
   std::this_thread::sleep_for(after);
 }
 
-void VirtualScreen::chord(const std::string& held, const std::string& pressed) const {
+bool VirtualScreen::chord(const std::string& held, const std::string& pressed, const std::function<bool()>& answered,
+                          std::chrono::seconds patience) const {
+  // Held first, as a hand does: the game sees it down before the other comes.
   using namespace std::chrono_literals;
   key(held, true);
-  std::this_thread::sleep_for(400ms);
+  std::this_thread::sleep_for(100ms);
   key(pressed, true);
-  std::this_thread::sleep_for(300ms);
+  const bool came = waitUntil(answered, patience);
   key(pressed, false);
-  std::this_thread::sleep_for(300ms);
   key(held, false);
+  return came;
 }
 
 ScreenPicture VirtualScreen::picture(ScreenRect area) const {
@@ -392,17 +400,21 @@ VirtualScreen::WindowId VirtualScreen::keyboardFocus() const {
 
 void VirtualScreen::movePointer(ScreenPoint to) const {
   using namespace std::chrono_literals;
-  Window root = 0, child = 0;
-  int x = 0, y = 0, wx = 0, wy = 0;
-  unsigned mask = 0;
-  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &wx, &wy, &mask);
+  const ScreenPoint from = pointer();
   constexpr int kSteps = 8;
   for (int i = 1; i <= kSteps; ++i) {
-    XTestFakeMotionEvent(display_, -1, x + (to.x - x) * i / kSteps, y + (to.y - y) * i / kSteps, CurrentTime);
+    XTestFakeMotionEvent(display_, -1, from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps,
+                         CurrentTime);
     XSync(display_, False);
     std::this_thread::sleep_for(20ms);
   }
-  std::this_thread::sleep_for(100ms);
+  // The server keeps the pointer on the screen: a place past its edge is the edge.
+  const int lastX = DisplayWidth(display_, DefaultScreen(display_)) - 1;
+  const int lastY = DisplayHeight(display_, DefaultScreen(display_)) - 1;
+  waitUntil([&] {
+    const ScreenPoint at = pointer();
+    return at.x == std::clamp(to.x, 0, lastX) && at.y == std::clamp(to.y, 0, lastY);
+  });
 }
 
 void VirtualScreen::nudgePointer(int dx, int dy) const {
@@ -411,6 +423,8 @@ void VirtualScreen::nudgePointer(int dx, int dy) const {
 }
 
 void VirtualScreen::drag(ScreenPoint from, ScreenPoint to) const {
+  // A hand's drag: at rest on the frame, the button down a moment before the move and
+  // let go a moment after it ends.
   using namespace std::chrono_literals;
   pressAt(from, 200ms);
   std::this_thread::sleep_for(100ms);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/process/ChildProcess.h"
+#include "support/wait/Patience.h"
 
 struct _XDisplay;
 
@@ -35,16 +36,6 @@ struct ScreenRect {
 
 // "W x H at (X, Y)", for a test's messages.
 std::string text(const ScreenRect& r);
-
-// How long a wait for a program's window gives each of its steps on a loaded machine:
-// the program's start until its window shows, and, from then on, the game's sizing of
-// it and the window manager's answer until it has the inside the test waits for (a few
-// frames and requests). With half the cores busy besides a suite's window tests, the
-// sanitizer build's window showed within 4.3 s and took its size within 0.9 s more
-// (the normal build's within 1 s and 0.3 s).
-struct WindowPatience {
-  std::chrono::seconds toShow{30}, toSettle{15};
-};
 
 // What a wait for a program's window found: the window and its inside once the test
 // took it; otherwise `story` says what the wait was for and what came (each inside and
@@ -105,26 +96,33 @@ class VirtualScreen {
   WindowId keyboardFocus() const;
   // Moves the pointer there, then, after it rested a moment, presses and releases the
   // left button, as a person's hand does; a touch screen, a tablet or a quick flick
-  // press `rest` = 12 ms after the move.
+  // press `rest` = 12 ms after the move. The rest and the press's length are the hand's
+  // own, not a wait for the program: a test waits for what the click does.
   void click(ScreenPoint at, std::chrono::milliseconds rest = std::chrono::milliseconds(100)) const;
   // Presses and releases the left button where the pointer is, moving it not at all.
   void clickHere() const;
-  // Moves the pointer there, as a hand does: in a few steps, then at rest.
+  // Moves the pointer there, as a hand does: in a few steps, a sixth of a second in
+  // all; it returns once the server has it there.
   void movePointer(ScreenPoint to) const;
   // Moves the pointer by so many pixels at once.
   void nudgePointer(int dx, int dy) const;
-  // Presses the left button there, moves with it held to `to` and lets it go: a drag
-  // of a window manager's frame resizes the window.
+  // Presses the left button there, moves with it held to `to` and lets it go, as a hand
+  // drags: a drag of a window manager's frame resizes the window.
   void drag(ScreenPoint from, ScreenPoint to) const;
   // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
   // person's keyboard does; a name of no key presses nothing.
   void key(const std::string& name, bool down) const;
-  // Presses the key, lets it go after `held`, and waits `after` for the program's
-  // answer: a person's tap of it.
+  // Presses the key and lets it go after `held`: a person's tap of it, or a hold. It
+  // waits for nothing of the program's: a test waits for what the key does.
+  void tap(const std::string& name, std::chrono::milliseconds held = std::chrono::milliseconds(30)) const;
+  // The same, then a pause of `after` before what comes next: the pace of a player's
+  // keys one after another, which the game takes in turn however late it reads them.
   void tap(const std::string& name, std::chrono::milliseconds held, std::chrono::milliseconds after) const;
-  // Holds one key while another is pressed and let go (the game's level skip: Z held,
-  // Enter pressed), each long enough for a slow frame to see it.
-  void chord(const std::string& held, const std::string& pressed) const;
+  // Holds one key while another is pressed (the game's level skip: Z held, Enter
+  // pressed), both kept down until `answered` holds, however slow the game's frames;
+  // then both are let go. Whether the answer came within the patience.
+  bool chord(const std::string& held, const std::string& pressed, const std::function<bool()>& answered,
+             std::chrono::seconds patience = Patience::gameToAnswer) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
   // Asks the window manager to move the window's frame to the corner (x, y) with an inside
@@ -160,9 +158,6 @@ class VirtualScreen {
   // The pointer there, at rest for a moment, and the left button down.
   void pressAt(ScreenPoint at, std::chrono::milliseconds rest) const;
   bool startWindowManager();
-
-  // openbox's start, a tenth of a second on an idle machine, at a hundredth of a core.
-  static constexpr std::chrono::seconds kManagerStart{30};
 
   // Ended as the screen goes: asked with SIGTERM, then killed should they outlast it.
   ChildProcess server_, manager_;

@@ -46,7 +46,7 @@ pid_t startProgramWithOpenBox(int out) {
 
 bool readPids(int in, BoxPids& pids) {
   pollfd p{in, POLLIN, 0};
-  if (poll(&p, 1, 60000) != 1) return false;
+  if (poll(&p, 1, testsupport::Patience::forPoll(testsupport::Patience::anything)) != 1) return false;
   return read(in, &pids, sizeof pids) == sizeof pids;
 }
 
@@ -73,7 +73,7 @@ TEST_P(BoxProcessEnd, AProgramEndedBySignalTakesItsBoxAndWhatTheBoxForked) {
   ASSERT_TRUE(program.signal(sig));
   ASSERT_TRUE(program.waitForEnd());
   EXPECT_TRUE(program.status() && WIFSIGNALED(*program.status()));
-  EXPECT_TRUE(testsupport::goneWithin({pids.box, pids.forked}, std::chrono::seconds(60)))
+  EXPECT_TRUE(testsupport::goneWithin({pids.box, pids.forked}, testsupport::Patience::processToEnd))
       << "the box (" << pids.box << ") or what it forked (" << pids.forked << ") outlived the program";
 }
 
