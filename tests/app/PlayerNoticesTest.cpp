@@ -161,8 +161,11 @@ bool bothRead(const ScreenPicture& shot) {
          lettersIn(shot, plate.first, plate.last + 1) > 40;
 }
 
-// The hero walks right into the level's trap and dies.
+// The hero walks right into the level's trap and dies. The key is let go once the test
+// sees the death, which on a loaded machine can be after the death's prompt came: held
+// without repeats, so that it does not take the prompt away as a key pressed does.
 void walkIntoTheTrap(const VirtualScreen& screen, testsupport::GameProcess& run) {
+  screen.autoRepeat(false);
   screen.key("Right", true);
   waitUntil([&] { return run.ended() || lettersIn(screen.picture(), 60, 69) > 40; }, Patience::gameToAnswer);
   screen.key("Right", false);

@@ -318,6 +318,12 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   XSync(display_, False);
 }
 
+void VirtualScreen::autoRepeat(bool on) const {
+  if (on) XAutoRepeatOn(display_);
+  else XAutoRepeatOff(display_);
+  XSync(display_, False);
+}
+
 void VirtualScreen::tap(const std::string& name, std::chrono::milliseconds held) const {
   key(name, true);
   std::this_thread::sleep_for(held);

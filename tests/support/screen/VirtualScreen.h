@@ -112,6 +112,8 @@ class VirtualScreen {
   // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
   // person's keyboard does; a name of no key presses nothing.
   void key(const std::string& name, bool down) const;
+  // Whether a key held down repeats, as the server's keyboard does by default.
+  void autoRepeat(bool on) const;
   // Presses the key and lets it go after `held`: a person's tap of it, or a hold. It
   // waits for nothing of the program's: a test waits for what the key does.
   void tap(const std::string& name, std::chrono::milliseconds held = std::chrono::milliseconds(30)) const;
