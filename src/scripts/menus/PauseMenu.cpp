@@ -5,6 +5,7 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/menus/MenuScripts.h"
+#include "scripts/support/CursorWord.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/input/Input.h"
@@ -97,13 +98,15 @@ void MenuCursor::_event_Updating(double) {
     cursor.setScreenX(Script::getMouseX());
     cursor.setScreenY(Script::getMouseY());
   }
-  carryRememberedPointer();
+  const PointerChange change = carryRememberedPointer();
   const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
                           Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
   if (navPressed && _UsingMouse) {
     _UsingMouse = false;
     _xMouse = Script::getMouseX();
     _yMouse = Script::getMouseY();
+    if (tellsItsPlace_) CursorWord::handedTo(false);
+    return;
   }
   if (!followsPointer_) {
     _xMouse = Script::getMouseX();
@@ -112,16 +115,21 @@ void MenuCursor::_event_Updating(double) {
   if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
     _UsingMouse = true;
     Script::hideCursor();
+    if (tellsItsPlace_) CursorWord::handedTo(true);
+    return;
   }
+  if (tellsItsPlace_ && !_UsingMouse && change != PointerChange::None)
+    CursorWord::keptByTheKeys(change == PointerChange::ByHand);
 }
 
 // Only the player's hand takes the cursor: a pointer at rest that the window moved,
 // resized or switched under shows at another place in the game, and the place remembered
 // goes with it, by as much, so that what the hand moved of it before stays.
-void MenuCursor::carryRememberedPointer() {
+MenuCursor::PointerChange MenuCursor::carryRememberedPointer() {
   const double x = Script::getMouseX(), y = Script::getMouseY();
   const std::int64_t moves = zorbyne::Input::pointerHandMoves;
-  if (seenPointer_ && moves == seenHandMoves_ && !_UsingMouse) {
+  const bool seen = seenPointer_, byHand = moves != seenHandMoves_, moved = x != seenX_ || y != seenY_;
+  if (seen && !byHand && !_UsingMouse) {
     _xMouse = x - (seenX_ - _xMouse);
     _yMouse = y - (seenY_ - _yMouse);
   }
@@ -129,6 +137,8 @@ void MenuCursor::carryRememberedPointer() {
   seenX_ = x;
   seenY_ = y;
   seenHandMoves_ = moves;
+  if (!seen || !moved) return PointerChange::None;
+  return byHand ? PointerChange::ByHand : PointerChange::ByWindow;
 }
 
 // The cursor starts where the scene puts it: the pointer, wherever it rests when the
@@ -137,6 +147,8 @@ void MenuCursor::carryRememberedPointer() {
 // first half second the cursor only remembers it.
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
+  tellsItsPlace_ = true;
+  CursorWord::startAnew();
   followsPointer_ = false;
   after(500, [this] {
     self().bringToFront();

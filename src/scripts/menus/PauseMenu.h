@@ -24,9 +24,13 @@ class MenuCursor : public ActorBase {
  protected:
   // While false, where the pointer rests is remembered rather than taken for a move.
   bool followsPointer_ = true;
+  // How the pointer's place in the game changed since the last step.
+  enum class PointerChange { None, ByHand, ByWindow };
+  // Whether the cursor says where it is on the log (CursorWord): the menu cursor does.
+  bool tellsItsPlace_ = false;
 
  private:
-  void carryRememberedPointer();
+  PointerChange carryRememberedPointer();
 
   // The pointer's place at the last step, and the hand's moves counted by then.
   bool seenPointer_ = false;
