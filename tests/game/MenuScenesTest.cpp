@@ -357,7 +357,7 @@ TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
   const double placedX = cursor.getX(), placedY = cursor.getY();
   // A window hears where the pointer rests a moment late, when it gets the pointer.
   game->step(10);
-  game->mouseMove(305, 104);
+  game->pointerCarried(305, 104);
   game->run(1000);
   EXPECT_EQ(cursor.getX(), placedX);
   EXPECT_EQ(cursor.getY(), placedY);

@@ -7,7 +7,9 @@
 // and through each switch of the options' full-screen button, with the pointer on the
 // button that was pressed. The button taken by the keys keeps the menu cursor through its
 // switch, under a pointer at rest that the switch shows elsewhere in the game: each of its
-// steps waits for the menu cursor's word of it on the program's log (-v). Watched
+// steps waits for the menu cursor's word of it on the program's log (-v). The hand's
+// first move takes the cursor, from a pointer at rest outside the window or inside it,
+// also as a slow start hears of the move only after its window showed. Watched
 // every millisecond from before the start until the program has ended, the pointer never
 // moves: through runs ended each way a player ends them, and through switches after a
 // window manager moved, sized or maximised the window. The first pictures fill the window
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -353,6 +356,47 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
   program.stop();
 }
 
+// The hand's first move takes the menu cursor as every later one does: one move onto the
+// full-screen button, from a pointer at rest outside the window, or inside it as the game
+// starts. The game is held still from the moment its window shows until the hand has
+// moved, as a loaded machine's slow start holds it, so that it hears of the move only
+// after; the cursor's word then tells that it took it.
+class HandsFirstMove : public WindowOpening {
+ protected:
+  void moveOntoTheButtonFrom(ScreenPoint rest) {
+    const Opening& o = GetParam();
+    program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+    screen().movePointer(rest);
+    ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions), "-v"}, screen().name()));
+    testsupport::GameLog log(program);
+    const ScreenRect want = expectedInside(o.fullScreen);
+    const testsupport::AwaitedWindow shown = screen().awaitWindow(
+        program.pid(), "of its mode's size",
+        [&](const ScreenRect& r) {
+          return r.width == want.width && r.height == want.height && program.signal(SIGSTOP);
+        },
+        [&] { return program.ended(); });
+    ASSERT_TRUE(shown) << "the window did not show: " << shown.story << "; " << why();
+    screen().jumpPointer(onScreen(Look{shown.inside, shown.inside}, kButtonX, kButtonY));
+    program.signal(SIGCONT);
+    const testsupport::SaidLine taken = awaitCursorWord(
+        log, "the menu cursor's word that it took the hand's first move onto the button", onTheButton(true));
+    EXPECT_TRUE(taken) << "the cursor did not take the hand's first move: " << taken.story;
+    program.stop();
+  }
+};
+
+class HandsFirstMoveFromOutside : public HandsFirstMove {};
+
+TEST_P(HandsFirstMoveFromOutside, OneMoveOntoAButtonTakesTheMenuCursor) { moveOntoTheButtonFrom({2, 2}); }
+
+class HandsFirstMoveFromInside : public HandsFirstMove {};
+
+TEST_P(HandsFirstMoveFromInside, TheFirstMoveAfterTheStartTakesTheMenuCursor) {
+  const Opening& o = GetParam();
+  moveOntoTheButtonFrom({o.width / 2 + 97, o.height / 2 - 61});
+}
+
 // Every shape, with and without a window manager, in a window and full screen. 1280 x 800
 // and 1024 x 768 have no room for 1281 x 720; 1920 x 1080 has, frame and all.
 const Opening kEveryShape[] = {
@@ -368,6 +412,21 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pointer at rest outside the window has room only beside a window that is not full
+// screen.
+std::vector<Opening> inAWindow() {
+  std::vector<Opening> shapes;
+  std::copy_if(std::begin(kEveryShape), std::end(kEveryShape), std::back_inserter(shapes),
+               [](const Opening& o) { return !o.fullScreen; });
+  return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromOutside, ::testing::ValuesIn(inAWindow()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromInside, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the pointer through a whole run ----

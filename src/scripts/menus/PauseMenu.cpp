@@ -108,10 +108,6 @@ void MenuCursor::_event_Updating(double) {
     if (tellsItsPlace_) CursorWord::handedTo(false);
     return;
   }
-  if (!followsPointer_) {
-    _xMouse = Script::getMouseX();
-    _yMouse = Script::getMouseY();
-  }
   if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
     _UsingMouse = true;
     Script::hideCursor();
@@ -127,36 +123,37 @@ void MenuCursor::_event_Updating(double) {
 // goes with it, by as much, so that what the hand moved of it before stays.
 MenuCursor::PointerChange MenuCursor::carryRememberedPointer() {
   const double x = Script::getMouseX(), y = Script::getMouseY();
-  const std::int64_t moves = zorbyne::Input::pointerHandMoves;
-  const bool seen = seenPointer_, byHand = moves != seenHandMoves_, moved = x != seenX_ || y != seenY_;
+  const bool byHand = zorbyne::Input::pointerHandMoves != seenHandMoves_;
+  const bool seen = seenPointer_, moved = x != seenX_ || y != seenY_;
   if (seen && !byHand && !_UsingMouse) {
     _xMouse = x - (seenX_ - _xMouse);
     _yMouse = y - (seenY_ - _yMouse);
   }
-  seenPointer_ = true;
-  seenX_ = x;
-  seenY_ = y;
-  seenHandMoves_ = moves;
+  seePointer();
   if (!seen || !moved) return PointerChange::None;
   return byHand ? PointerChange::ByHand : PointerChange::ByWindow;
 }
 
+void MenuCursor::seePointer() {
+  seenPointer_ = true;
+  seenX_ = Script::getMouseX();
+  seenY_ = Script::getMouseY();
+  seenHandMoves_ = zorbyne::Input::pointerHandMoves;
+}
+
 // The cursor starts where the scene puts it: the pointer, wherever it rests when the
-// scene starts, takes it over only once it moves. Where it rests may be told a moment
-// late (a new window hears of the pointer over it when it gets the pointer), so for the
-// first half second the cursor only remembers it.
+// scene starts, takes it over only once the hand moves it, from the first step on. Where
+// it rests may be told a moment late (a new window hears of the pointer over it when it
+// gets the pointer), which is no move of the hand: the place remembered goes with it.
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
   tellsItsPlace_ = true;
   CursorWord::startAnew();
-  followsPointer_ = false;
-  after(500, [this] {
-    self().bringToFront();
-    followsPointer_ = true;
-  });
+  after(500, [this] { self().bringToFront(); });
   _Speed = 15;
   _xMouse = getMouseX();
   _yMouse = getMouseY();
+  seePointer();
   every(250, [this] {
     Script::setGameAttribute("Cursor_X", self().getX());
     Script::setGameAttribute("Cursor_Y", self().getY());
