@@ -19,10 +19,12 @@
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/menus/HudDisplays.h"
 #include "support/gamekit/GameKit.h"
+#include "support/process/GameLog.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/GameModel.h"
+#include "zorbyne/utils/Log.h"
 
 namespace {
 
@@ -355,7 +357,7 @@ TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
   const double placedX = cursor.getX(), placedY = cursor.getY();
   // A window hears where the pointer rests a moment late, when it gets the pointer.
   game->step(10);
-  game->mouseMove(305, 104);
+  game->pointerCarried(305, 104);
   game->run(1000);
   EXPECT_EQ(cursor.getX(), placedX);
   EXPECT_EQ(cursor.getY(), placedY);
@@ -374,6 +376,58 @@ TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
   game->run(2000);
   EXPECT_EQ(game->sceneID(), HUB);
   expectNoErrors(*game);
+}
+
+// The cursor's words on the log so far, as a test of the real program reads them.
+std::vector<testsupport::CursorWord> cursorWords(const Game& g) {
+  std::vector<testsupport::CursorWord> words;
+  for (const std::string& line : g.log())
+    if (const auto word = testsupport::CursorWord::of(line)) words.push_back(*word);
+  return words;
+}
+
+// The menu cursor says where it is on the verbose log, in the words a test of the real
+// program reads there: the item it comes onto, who holds it as the pointer and the keys
+// hand it between them, and why the keys keep it as the pointer shows elsewhere. Below
+// that level it says nothing.
+TEST(MenuScenes, TheCursorSaysWhereItIsOnTheVerboseLog) {
+  constexpr std::int32_t OPTIONS = 102;
+  // The middle of the full-screen button, in the stage's pixels.
+  constexpr double BUTTON_X = 273, BUTTON_Y = 152;
+  auto game = Game::shipped(OPTIONS);
+  // The scene makes its full-screen button half a second after it starts.
+  game->run(600);
+  game->mouseMove(100, 60);
+  game->run(100);
+  EXPECT_TRUE(cursorWords(*game).empty()) << "said below the verbose level";
+  zorbyne::utils::Log::level = runtime::LogLevel::Verbose;
+  game->mouseMove(BUTTON_X, BUTTON_Y);
+  game->step(4);
+  game->tap("Nav_Up");
+  game->step(2);
+  game->pointerCarried(BUTTON_X + 40, BUTTON_Y + 30);
+  game->step(2);
+  game->mouseMove(BUTTON_X + 40, BUTTON_Y + 60);
+  game->step(2);
+  using Why = testsupport::CursorWord::Why;
+  struct Said {
+    Why why;
+    const char* item;
+    bool pointerHolds;
+  };
+  const Said expected[] = {{Why::CameOnto, "Full Screen Button", true},
+                           {Why::HandedOver, "Full Screen Button", false},
+                           {Why::KeptAsThePointerShowedElsewhere, "Full Screen Button", false},
+                           {Why::KeptAsTheHandMoved, "Full Screen Button", false}};
+  // In this order, with others (such as what it came off) between.
+  const std::vector<testsupport::CursorWord> words = cursorWords(*game);
+  auto at = words.begin();
+  for (const Said& e : expected) {
+    at = std::find_if(at, words.end(), [&](const testsupport::CursorWord& w) {
+      return w.why == e.why && w.item == e.item && w.pointerHolds == e.pointerHolds;
+    });
+    ASSERT_NE(at, words.end()) << "not said in its order: why " << static_cast<int>(e.why) << " on " << e.item;
+  }
 }
 
 // The arrows held toward the middle of `target` until the cursor is over it, at most

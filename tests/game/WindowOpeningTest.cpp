@@ -6,7 +6,10 @@
 // player has it: at the start, with the pointer at rest over where the window comes,
 // and through each switch of the options' full-screen button, with the pointer on the
 // button that was pressed. The button taken by the keys keeps the menu cursor through its
-// switch, under a pointer at rest that the switch shows elsewhere in the game. Watched
+// switch, under a pointer at rest that the switch shows elsewhere in the game: each of its
+// steps waits for the menu cursor's word of it on the program's log (-v). The hand's
+// first move takes the cursor, from a pointer at rest outside the window or inside it,
+// also as a slow start hears of the move only after its window showed. Watched
 // every millisecond from before the start until the program has ended, the pointer never
 // moves: through runs ended each way a player ends them, and through switches after a
 // window manager moved, sized or maximised the window. The first pictures fill the window
@@ -19,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "support/process/GameLog.h"
 #include "support/process/OtherGame.h"
 #include "support/process/OwnFolderGame.h"
 #include "support/process/Processes.h"
@@ -275,6 +280,32 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShownUnderAMovingHand,
                                            Opening{"4x3FullScreen", 1024, 768, false, true, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using testsupport::CursorWord;
+
+// The full-screen button as the menu cursor's word names it.
+constexpr const char* kButtonName = "Full Screen Button";
+
+// The cursor's word that it is on the full-screen button, held by the pointer or the keys.
+std::function<bool(const CursorWord&)> onTheButton(bool byPointer) {
+  return [byPointer](const CursorWord& w) { return w.item == kButtonName && w.pointerHolds == byPointer; };
+}
+
+bool covers(const ScreenRect& r, ScreenPoint p) {
+  return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
+}
+
+// The cursor's word of the pointer that `what` gave another place in the game, as the
+// cursor says it (`kept`): the keys keep it on the button.
+void expectKeysKeepIt(testsupport::GameLog& log, const std::string& what, CursorWord::Why kept) {
+  const testsupport::SaidLine said =
+      awaitCursorWord(log, "the menu cursor's word of " + what,
+                      [kept](const CursorWord& w) { return w.pointerHolds || w.why == kept; });
+  ASSERT_TRUE(said) << said.story;
+  const CursorWord word = *CursorWord::of(*said.line);
+  EXPECT_FALSE(word.pointerHolds) << what << " took the cursor: " << *said.line;
+  EXPECT_EQ(word.item, kButtonName) << *said.line;
+}
+
 // The full-screen button taken by the keys: the pointer brings the menu cursor onto it,
 // a tap of Up gives the cursor to the keys, the hand takes the pointer straight down to
 // the screen's foot (a move along one axis leaves the cursor to the keys), and Space
@@ -288,31 +319,82 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
   program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
   const ScreenPoint corner{2, 2};
   screen().movePointer(corner);
-  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions), "-v"}, screen().name()));
   watch(corner, 1500ms);
+  ASSERT_TRUE(drawn) << whyNotDrawn();
   const std::optional<Look> first = look();
   ASSERT_TRUE(first) << "no window showed: " << why();
+  testsupport::GameLog log(program);
   const ScreenPoint button = onScreen(*first, kButtonX, kButtonY);
   screen().movePointer(button);
-  // The cursor follows from the step after the move: a loaded machine takes a while.
-  std::this_thread::sleep_for(1000ms);
-  screen().tap("Up", 30ms, 300ms);
+  const testsupport::SaidLine followed =
+      awaitCursorWord(log, "the menu cursor's word that it followed the pointer onto the button", onTheButton(true));
+  ASSERT_TRUE(followed) << followed.story;
+  screen().tap("Up", 30ms, 0ms);
+  const testsupport::SaidLine keys =
+      awaitCursorWord(log, "the menu cursor's word that Up gave it on the button to the keys", onTheButton(false));
+  ASSERT_TRUE(keys) << keys.story;
   const ScreenPoint foot{button.x, o.height - 3};
   screen().movePointer(foot);
+  expectKeysKeepIt(log, "the hand's move along one axis", CursorWord::Why::KeptAsTheHandMoved);
   bool full = o.fullScreen;
   for (int press = 1; press <= 2; ++press) {
     SCOPED_TRACE("Space " + std::to_string(press));
-    screen().tap("space", 30ms, 300ms);
+    screen().tap("space", 30ms, 0ms);
     full = !full;
     const testsupport::AwaitedWindow switched = awaitSwitchTo(full);
     ASSERT_TRUE(switched) << "Space did not switch: " << switched.story << "; " << why();
-    // The cursor has a step to follow the pointer, if it were to, once the window stands.
-    std::this_thread::sleep_for(1000ms);
+    // Where the window now covers the pointer, the game shows it at another place: the
+    // cursor stays with the keys. (A window that comes above the pointer gives it no
+    // place in the game.)
+    if (covers(switched.inside, foot))
+      expectKeysKeepIt(log, "the switch under the pointer at rest", CursorWord::Why::KeptAsThePointerShowedElsewhere);
     // Where SDL's warp would pass the screen's edge (a window that comes above the
     // pointer), the pointer stays too.
     EXPECT_TRUE(same(screen().pointer(), foot)) << "the switch moved the pointer to " << text(screen().pointer());
   }
   program.stop();
+}
+
+// The hand's first move takes the menu cursor as every later one does: one move onto the
+// full-screen button, from a pointer at rest outside the window, or inside it as the game
+// starts. The game is held still from the moment its window shows until the hand has
+// moved, as a loaded machine's slow start holds it, so that it hears of the move only
+// after; the cursor's word then tells that it took it.
+class HandsFirstMove : public WindowOpening {
+ protected:
+  void moveOntoTheButtonFrom(ScreenPoint rest) {
+    const Opening& o = GetParam();
+    program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+    screen().movePointer(rest);
+    ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions), "-v"}, screen().name()));
+    testsupport::GameLog log(program);
+    const ScreenRect want = expectedInside(o.fullScreen);
+    const testsupport::AwaitedWindow shown = screen().awaitWindow(
+        program.pid(), "of its mode's size",
+        [&](const ScreenRect& r) {
+          return r.width == want.width && r.height == want.height && program.signal(SIGSTOP);
+        },
+        [&] { return program.ended(); });
+    ASSERT_TRUE(shown) << "the window did not show: " << shown.story << "; " << why();
+    screen().jumpPointer(onScreen(Look{shown.inside, shown.inside}, kButtonX, kButtonY));
+    program.signal(SIGCONT);
+    const testsupport::SaidLine taken = awaitCursorWord(
+        log, "the menu cursor's word that it took the hand's first move onto the button", onTheButton(true));
+    EXPECT_TRUE(taken) << "the cursor did not take the hand's first move: " << taken.story;
+    program.stop();
+  }
+};
+
+class HandsFirstMoveFromOutside : public HandsFirstMove {};
+
+TEST_P(HandsFirstMoveFromOutside, OneMoveOntoAButtonTakesTheMenuCursor) { moveOntoTheButtonFrom({2, 2}); }
+
+class HandsFirstMoveFromInside : public HandsFirstMove {};
+
+TEST_P(HandsFirstMoveFromInside, TheFirstMoveAfterTheStartTakesTheMenuCursor) {
+  const Opening& o = GetParam();
+  moveOntoTheButtonFrom({o.width / 2 + 97, o.height / 2 - 61});
 }
 
 // Every shape, with and without a window manager, in a window and full screen. 1280 x 800
@@ -330,6 +412,21 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pointer at rest outside the window has room only beside a window that is not full
+// screen.
+std::vector<Opening> inAWindow() {
+  std::vector<Opening> shapes;
+  std::copy_if(std::begin(kEveryShape), std::end(kEveryShape), std::back_inserter(shapes),
+               [](const Opening& o) { return !o.fullScreen; });
+  return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromOutside, ::testing::ValuesIn(inAWindow()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromInside, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the pointer through a whole run ----

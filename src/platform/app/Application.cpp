@@ -15,6 +15,7 @@
 #include "platform/app/waysout/ProgramEnd.h"
 #include "platform/app/waysout/StopSignals.h"
 #include "platform/app/waysout/XErrors.h"
+#include "platform/input/InputDevices.h"
 #include "runtime/Trace.h"
 
 namespace platform::app {
@@ -194,6 +195,7 @@ double Application::frameStep() const {
 void Application::runFrame() {
   if (virtual_) advanceVirtualClock();
   if (!window_) return;
+  InputDevices::lookAtPointer(window_->sdlWindow());
   window_->stage()->dispatchEnterFrame();
   if (drawFrames_) window_->render();
 }

@@ -41,8 +41,8 @@ struct InputDevices::State {
   // The window system's text carries no repeat mark of its own: it follows the key-down
   // that typed it, so the text after a repeated key-down is that key's repeat.
   bool keyRepeating = false;
-  // Where the pointer stood on the screen at the last pointer event, or as it came into
-  // the window (it may have moved outside it meanwhile); none before the first.
+  // Where the pointer stood on the screen at the last pointer event, or at the last look
+  // while it was outside the window; none before the first.
   bool pointerSeen = false;
   int pointerX = 0, pointerY = 0;
   display::Stage* stage = nullptr;
@@ -290,6 +290,15 @@ void InputDevices::injectText(std::string_view utf8) {
   for (TextInputEvent& t : textEvents(utf8)) inject(std::move(t));
 }
 
+void InputDevices::lookAtPointer(SDL_Window* window) {
+  State& s = st();
+  int x = 0, y = 0;
+  if (!window || SDL_GetMouseFocus() == window || !app::native::pointerOnScreenUntold(window, x, y)) return;
+  s.pointerSeen = true;
+  s.pointerX = x;
+  s.pointerY = y;
+}
+
 void InputDevices::useEventSource(app::Application* application) {
   State& s = st();
   if (s.source) s.source->onEvent.remove(s.sourceListener);
@@ -443,9 +452,6 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MAXIMIZED: window("maximize"); break;
         case SDL_WINDOWEVENT_MINIMIZED: window("minimize"); break;
         case SDL_WINDOWEVENT_CLOSE: window("close"); break;
-        // The hand may have moved the pointer outside the window, where no event told
-        // of it, or the window came to a pointer at rest: a place to start from.
-        case SDL_WINDOWEVENT_ENTER: pointerMovedOnScreen(e.window.windowID); break;
         case SDL_WINDOWEVENT_LEAVE: {
           MouseEvent m("mouseLeave");
           m.buttonDown = s.left;

@@ -17,6 +17,7 @@
 #include "platform/input/Joystick.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
 
@@ -44,6 +45,13 @@ class InputDevices {
   static void pump();
   // Converts and hands out one SDL event (for a loop that polls by itself).
   static void handleSDLEvent(const SDL_Event& event);
+
+  // Where the pointer stands on the screen while it is outside the window, where no
+  // event tells of it: the place that a motion into the window is told from, as the
+  // hand's move or as the window's coming to a pointer at rest. Looked at once a frame
+  // (the first before the window shows), and kept only where no event still to be read
+  // tells of the pointer, whose move the look would hold already.
+  static void lookAtPointer(SDL_Window* window);
 
   using Injected = std::variant<KeyboardEvent, MouseEvent, TouchEvent, WindowEvent, JoystickEvent, TextInputEvent>;
   // Queues an event for the next pump, as if a device had sent it. Joystick

@@ -4,6 +4,7 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/CursorWord.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/graphics/G.h"
 
@@ -28,6 +29,10 @@ void CursorTarget::_event_HitsCursor(Ref<Collision> event) {
 void CursorTarget::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (Script::isKeyPressed(NAV_SELECT) && _WasInZone) shoutTo(self(), "click_event");
+  if (cursorType_ == MENU_CURSOR && _InZone != _WasInZone) {
+    if (_InZone) CursorWord::cameOnto(self());
+    else CursorWord::cameOff(self());
+  }
   _WasInZone = _InZone;
   _InZone = false;
 }

@@ -5,6 +5,7 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/menus/MenuScripts.h"
+#include "scripts/support/CursorWord.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/input/Input.h"
@@ -97,54 +98,62 @@ void MenuCursor::_event_Updating(double) {
     cursor.setScreenX(Script::getMouseX());
     cursor.setScreenY(Script::getMouseY());
   }
-  carryRememberedPointer();
+  const PointerChange change = carryRememberedPointer();
   const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
                           Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
   if (navPressed && _UsingMouse) {
     _UsingMouse = false;
     _xMouse = Script::getMouseX();
     _yMouse = Script::getMouseY();
-  }
-  if (!followsPointer_) {
-    _xMouse = Script::getMouseX();
-    _yMouse = Script::getMouseY();
+    if (tellsItsPlace_) CursorWord::handedTo(false);
+    return;
   }
   if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
     _UsingMouse = true;
     Script::hideCursor();
+    if (tellsItsPlace_) CursorWord::handedTo(true);
+    return;
   }
+  if (tellsItsPlace_ && !_UsingMouse && change != PointerChange::None)
+    CursorWord::keptByTheKeys(change == PointerChange::ByHand);
 }
 
 // Only the player's hand takes the cursor: a pointer at rest that the window moved,
 // resized or switched under shows at another place in the game, and the place remembered
 // goes with it, by as much, so that what the hand moved of it before stays.
-void MenuCursor::carryRememberedPointer() {
+MenuCursor::PointerChange MenuCursor::carryRememberedPointer() {
   const double x = Script::getMouseX(), y = Script::getMouseY();
-  const std::int64_t moves = zorbyne::Input::pointerHandMoves;
-  if (seenPointer_ && moves == seenHandMoves_ && !_UsingMouse) {
+  const bool byHand = zorbyne::Input::pointerHandMoves != seenHandMoves_;
+  const bool seen = seenPointer_, moved = x != seenX_ || y != seenY_;
+  if (seen && !byHand && !_UsingMouse) {
     _xMouse = x - (seenX_ - _xMouse);
     _yMouse = y - (seenY_ - _yMouse);
   }
+  seePointer();
+  if (!seen || !moved) return PointerChange::None;
+  return byHand ? PointerChange::ByHand : PointerChange::ByWindow;
+}
+
+void MenuCursor::seePointer() {
   seenPointer_ = true;
-  seenX_ = x;
-  seenY_ = y;
-  seenHandMoves_ = moves;
+  seenX_ = Script::getMouseX();
+  seenY_ = Script::getMouseY();
+  seenHandMoves_ = zorbyne::Input::pointerHandMoves;
 }
 
 // The cursor starts where the scene puts it: the pointer, wherever it rests when the
-// scene starts, takes it over only once it moves. Where it rests may be told a moment
-// late (a new window hears of the pointer over it when it gets the pointer), so for the
-// first half second the cursor only remembers it.
+// scene starts, takes it over only once the hand moves it, from the first step on. Where
+// it rests may be told a moment late (a new window hears of the pointer over it when it
+// gets the pointer), which is no move of the hand: the place remembered goes with it.
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
-  followsPointer_ = false;
-  after(500, [this] {
-    self().bringToFront();
-    followsPointer_ = true;
-  });
+  tellsItsPlace_ = true;
+  CursorWord::startAnew();
+  after(500, [this] { self().bringToFront(); });
   _Speed = 15;
   _xMouse = getMouseX();
   _yMouse = getMouseY();
+  seePointer();
   every(250, [this] {
     Script::setGameAttribute("Cursor_X", self().getX());
     Script::setGameAttribute("Cursor_Y", self().getY());

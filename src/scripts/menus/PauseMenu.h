@@ -22,13 +22,18 @@ class MenuCursor : public ActorBase {
   SKV_METHOD(_event_Updating);
 
  protected:
-  // While false, where the pointer rests is remembered rather than taken for a move.
-  bool followsPointer_ = true;
+  // How the pointer's place in the game changed since the last step.
+  enum class PointerChange { None, ByHand, ByWindow };
+  // Notes where the pointer is in the game and the hand's moves counted so far.
+  void seePointer();
+  // Whether the cursor says where it is on the log (CursorWord): the menu cursor does.
+  bool tellsItsPlace_ = false;
 
  private:
-  void carryRememberedPointer();
+  PointerChange carryRememberedPointer();
 
-  // The pointer's place at the last step, and the hand's moves counted by then.
+  // The pointer's place at the last step, and the hand's moves counted by then; none
+  // before the first step, unless the cursor noted them as it was made.
   bool seenPointer_ = false;
   double seenX_ = 0, seenY_ = 0;
   std::int64_t seenHandMoves_ = 0;

@@ -126,12 +126,13 @@ bool KeptPresses::holdBack(const UserPress& press) {
 
 bool KeptPresses::holds(const UserPress& press) {
   KeptPressQueue* kept = KeptPressQueue::in(attribute_);
-  if (!kept) return false;
-  if (press.repeat &&
+  if (kept && press.repeat &&
       std::find(kept->heldThrough.begin(), kept->heldThrough.end(), keyOf(press)) != kept->heldThrough.end())
     return true;
-  if (kept->presses.empty()) return false;
-  if (!press.repeat) keep(press);
+  const bool waiting = kept && !kept->presses.empty();
+  if (press.repeat) return waiting;
+  if (!waiting && takes_(press)) return false;
+  keep(press);
   return true;
 }
 
@@ -159,9 +160,10 @@ void KeptPresses::holdThrough(std::int32_t key) {
   if (std::find(held.begin(), held.end(), key) == held.end()) held.push_back(key);
 }
 
-// A press that the scene cannot take now is kept. (One that comes while kept ones wait
-// the input has held back, and no listener hears of it.) A key pressed anew is held
-// through the change only if the change is under way.
+// A press that the scene cannot take now is kept. (Once the hand-over is done the input
+// has held back such a press, and every one that comes while kept ones wait, and no
+// listener hears of it: this is the press that hands the demo over.) A key pressed anew
+// is held through the change only if the change is under way.
 void KeptPresses::pressed(const UserPress& press) {
   if (!usersOwn()) return;
   if (press.kind == UserPress::Kind::Key) {

@@ -36,10 +36,12 @@ class KeptPressQueue : public runtime::Object {
 // gives them back once the scene takes them, one a step, each pressed again as it was: a
 // key tapped (pressed anew and left down where the user still holds it), the character
 // typed, the pad input pressed and let go. The scene takes each as it would have a moment
-// later. While kept presses wait, every press of the user's joins them at the end, also
-// one the scene would take: the engine's input holds it back (its key or pad input down,
-// unpressed, and no listener told), so that the scene gets the presses in the order they
-// came. A press that the scene takes as it comes, with none waiting, goes to it at once.
+// later. A press the scene cannot take as it comes is kept as it comes: the engine's input
+// holds it back (its key or pad input down, unpressed, and no listener told), so that
+// nothing of the scene acts on it before it is given back, once. While kept presses wait,
+// every press of the user's is kept after them in the same way, also one the scene would
+// take, so that the scene gets the presses in the order they came. A press that the scene
+// takes as it comes, with none waiting, goes to it at once, and is not kept.
 // The window system's repeats of a held key, its key-downs and the text they type, are
 // not kept; and a key held through the change (pressed as the scene is left or entered,
 // held as a scene is entered, or kept) gives no repeats until it is pressed anew, also
@@ -63,7 +65,8 @@ class KeptPresses {
   // driver holds it.
   static bool holdBack(const UserPress& press);
   // Whether this driver holds that press of the user's back: a repeat of a key held
-  // through the change, or any press while kept ones wait (kept, unless a repeat).
+  // through the change, any press while kept ones wait, or one the scene does not take
+  // now (each kept, unless a repeat).
   bool holds(const UserPress& press);
   // A press of the user's own, after the hand-over, while the driver runs.
   bool usersOwn() const;

@@ -196,6 +196,17 @@ std::vector<std::int32_t> Input::keysHeld() {
   return codes;
 }
 
+std::vector<std::string> Input::controlsPressedBy(const InputPress& press) {
+  std::vector<std::string> names;
+  const auto controls = press.kind == InputPress::Kind::Key   ? _keyInput.controlsFor(press.keyCode)
+                        : press.kind == InputPress::Kind::Pad ? _joyInput.controlsFor(press.padInput)
+                                                              : nullptr;
+  if (controls)
+    for (const ControlRef& c : *controls)
+      if (c) names.push_back(c->name);
+  return names;
+}
+
 bool Input::padInputHeld(const std::string& id) {
   const auto controls = _joyInput.controlsFor(id);
   return controls && std::any_of(controls->begin(), controls->end(), [](const ControlRef& c) { return c && c->down; });

@@ -189,6 +189,10 @@ class Input {
   static bool padInputHeld(const std::string& id);
   // The codes of the keys down now.
   static std::vector<std::int32_t> keysHeld();
+  // The names of the controls a press drives now: those its key or pad input is bound
+  // to as the press finds them, which may name a control whose own list a later binding
+  // took that input from. None for a character.
+  static std::vector<std::string> controlsPressedBy(const InputPress& press);
   static void onKeyDown(const platform::KeyboardEvent& e);
   static void onKeyUp(const platform::KeyboardEvent& e);
   // A character of the window system's text input, handed to the any-key listeners

@@ -120,8 +120,8 @@ TEST(MenuCursor, TheMouseTakesOverWhenItMovesOnBothAxesAndANewPressGivesItBack) 
   auto game = Game::build(hub.s);
   Actor* cursor = game->actor(hub.cursor);
   auto& script = game->script<ActorEvents_749>(*cursor);
-  // For its first half second the cursor only notes where the pointer is.
-  game->mouseMove(30, 40);
+  // Where the pointer rests, which a new window hears of a moment late, is only noted.
+  game->pointerCarried(30, 40);
   game->run(500);
   EXPECT_FALSE(script._UsingMouse);
   EXPECT_EQ(cursor->getX(), 100);
@@ -157,6 +157,24 @@ TEST(MenuCursor, TheMouseTakesOverWhenItMovesOnBothAxesAndANewPressGivesItBack) 
   game->step(2);
   EXPECT_TRUE(script._UsingMouse);
   gamekit::expectNoErrors(*game);
+}
+
+// The hand's first move takes the cursor as every later one does, from the scene's first
+// step: also one that a game slow to start hears of as its cursor is made.
+TEST(MenuCursor, TheHandsFirstMoveTakesItFromTheFirstStep) {
+  for (const bool beforeTheFirstStep : {true, false}) {
+    SCOPED_TRACE(beforeTheFirstStep ? "before the first step" : "in the first step");
+    Hub hub;
+    auto game = Game::build(hub.s);
+    Actor* cursor = game->actor(hub.cursor);
+    if (!beforeTheFirstStep) game->step();
+    game->mouseMove(210, 110);
+    game->step(2);
+    EXPECT_TRUE(game->script<ActorEvents_749>(*cursor)._UsingMouse) << "the hand's first move did not take it";
+    game->step();
+    EXPECT_EQ(cursor->getX(), 210);
+    EXPECT_EQ(cursor->getY(), 110);
+  }
 }
 
 // Only the player's hand takes the cursor: a pointer at rest that the window moves,

@@ -37,7 +37,7 @@ constexpr int SCENE = 905;
 constexpr const char* PAD_FILE = "GamepadFile";  // the menu's "Gamepad Save Name"
 // The menu's list, in order, and its options.
 constexpr int ACTION2 = 5;
-constexpr int EXIT = 3;
+constexpr int SET_ALL = 1, DEFAULT = 2, EXIT = 3;
 // Where the driver keeps the user's presses the menu cannot take yet.
 constexpr const char* KEPT = "Pack Demo Controls Presses";
 
@@ -451,6 +451,52 @@ TEST(PackControlsDemoHandOver, AnEscAsTheSceneEnteredAgainFadesInLeavesOnceItIsI
   EXPECT_EQ(d.menu()._CurrentOption, 1) << "the menu takes no keys";
   gamekit::expectCleanLog(*d.game);
 }
+
+// Up or Down pressed 10 to 50 ms after Space, still held, chose "Default" moves the menu
+// once, at once, as it moves the menu at any time: the menu acts on it in its wait after
+// the choice, and the hand-over keeps none of it to give it again.
+struct PressAfterDefault {
+  const char* control;
+  int stepsAfterSpace;
+  int lands;
+};
+
+void PrintTo(const PressAfterDefault& p, std::ostream* os) { *os << p.control << p.stepsAfterSpace * 10 << "ms"; }
+
+class ControlsDemoAfterDefault : public ::testing::TestWithParam<PressAfterDefault> {};
+
+TEST_P(ControlsDemoAfterDefault, AnUpOrDownMovesTheMenuOnce) {
+  const PressAfterDefault& p = GetParam();
+  ControlsDemo d;
+  d.game->step(300);
+  d.takeOver();
+  for (int i = 0; i < DEFAULT; ++i) d.game->tap("Nav_Down", kPress);
+  ASSERT_EQ(d.menu()._CurrentOption, DEFAULT);
+  ASSERT_EQ(kept(d), 0u);
+  d.game->press("Nav_Select");
+  d.game->step(p.stepsAfterSpace);
+  d.game->press(p.control);
+  d.game->step(3);
+  // At once, in the menu's wait after the choice, as the menu moves at any time.
+  EXPECT_EQ(d.menu()._CurrentOption, p.lands) << p.control << " did not move the menu as it came";
+  EXPECT_EQ(kept(d), 0u) << "the hand-over kept the press the menu acted on";
+  d.game->release(p.control);
+  d.game->release("Nav_Select");
+  d.game->step(100);
+  EXPECT_EQ(d.menu()._CurrentOption, p.lands) << p.control << " moved the menu twice, or not at all";
+  EXPECT_EQ(kept(d), 0u);
+  gamekit::expectCleanLog(*d.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PackControlsDemoHandOver, ControlsDemoAfterDefault,
+    ::testing::Values(PressAfterDefault{"Nav_Up", 1, SET_ALL}, PressAfterDefault{"Nav_Up", 2, SET_ALL},
+                      PressAfterDefault{"Nav_Up", 3, SET_ALL}, PressAfterDefault{"Nav_Up", 5, SET_ALL},
+                      PressAfterDefault{"Nav_Down", 1, EXIT}, PressAfterDefault{"Nav_Down", 2, EXIT},
+                      PressAfterDefault{"Nav_Down", 3, EXIT}, PressAfterDefault{"Nav_Down", 5, EXIT}),
+    [](const auto& info) {
+      return std::string(info.param.control + 4) + std::to_string(info.param.stepsAfterSpace * 10) + "msAfterSpace";
+    });
 
 // A pad button that takes the demo over while the driver's menu waits for action2's new
 // button is not taken for it: neither the pad file nor the binding changes, and the

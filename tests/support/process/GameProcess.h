@@ -103,6 +103,8 @@ class GameProcess {
   std::optional<int> status() const { return process_.status(); }
   std::string output() const;
   std::string errors() const;
+  // The file its standard error goes to; empty for none.
+  const std::filesystem::path& errorsFile() const { return errors_; }
   // Sends it the signal unless it has been waited for; whether it was sent.
   bool signal(int sig) const { return process_.signal(sig); }
   // Kills it if it still runs, with the children it started, and waits until it is gone.

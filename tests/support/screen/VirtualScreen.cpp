@@ -428,6 +428,11 @@ void VirtualScreen::nudgePointer(int dx, int dy) const {
   XSync(display_, False);
 }
 
+void VirtualScreen::jumpPointer(ScreenPoint to) const {
+  XTestFakeMotionEvent(display_, -1, to.x, to.y, CurrentTime);
+  XSync(display_, False);
+}
+
 void VirtualScreen::drag(ScreenPoint from, ScreenPoint to) const {
   // A hand's drag: at rest on the frame, the button down a moment before the move and
   // let go a moment after it ends.

@@ -106,6 +106,9 @@ class VirtualScreen {
   void movePointer(ScreenPoint to) const;
   // Moves the pointer by so many pixels at once.
   void nudgePointer(int dx, int dy) const;
+  // Moves the pointer there at once, in one motion that the window system tells in one
+  // event: a quick hand's move, which nothing waits after.
+  void jumpPointer(ScreenPoint to) const;
   // Presses the left button there, moves with it held to `to` and lets it go, as a hand
   // drags: a drag of a window manager's frame resizes the window.
   void drag(ScreenPoint from, ScreenPoint to) const;

@@ -121,6 +121,17 @@ void tellPointerPlace(SDL_Window* window) {
   xlib().flush(d);
 }
 
+namespace {
+// An event that tells of the pointer: a motion, a crossing or a button.
+Bool tellsOfPointer(Display*, XEvent* e, XPointer told) {
+  const int type = e->type;
+  if (type == MotionNotify || type == EnterNotify || type == LeaveNotify || type == ButtonPress ||
+      type == ButtonRelease)
+    *reinterpret_cast<bool*>(told) = true;
+  return False;  // taken out of the queue: none, so the whole queue is looked through
+}
+}  // namespace
+
 bool pointerOnScreen(SDL_Window* window, int& x, int& y) {
   Display* d = nullptr;
   ::Window w = 0;
@@ -130,6 +141,23 @@ bool pointerOnScreen(SDL_Window* window, int& x, int& y) {
   int inX = 0, inY = 0;
   unsigned state = 0;
   return xlib().queryPointer(d, w, &root, &child, &x, &y, &inX, &inY, &state);
+}
+
+bool pointerOnScreenUntold(SDL_Window* window, int& x, int& y) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return false;
+  // What SDL has read of the server's events but not handed out yet.
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEWHEEL) > 0 ||
+      SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
+    return false;
+  if (!pointerOnScreen(window, x, y)) return false;
+  // The answer came after every event the server sent before it, which Xlib has read
+  // meanwhile.
+  bool told = false;
+  XEvent e;
+  xlib().checkIfEvent(d, &e, tellsOfPointer, reinterpret_cast<XPointer>(&told));
+  return !told;
 }
 
 namespace {

@@ -36,6 +36,9 @@ bool place(SDL_Window* window, int x, int y, int width, int height);
 // SDL's own answer keeps a place that only a device's motion renews, and misses the
 // pointer moved by another program. False on another screen or driver.
 bool pointerOnScreen(SDL_Window* window, int& x, int& y);
+// The same, where no event still to be read tells of the pointer: its place then holds
+// no move that an event has yet to tell. False while one waits, or where it cannot tell.
+bool pointerOnScreenUntold(SDL_Window* window, int& x, int& y);
 // Tells SDL where the pointer is in the window now, as a motion there does. SDL learns
 // it from the pointer's motions alone, and gives a press the place of the last one: in
 // a window that moved under a pointer at rest, a press would be taken at the pointer's

@@ -24,6 +24,7 @@ const Xlib& xlib() {
     get(l.putBackEvent, "XPutBackEvent");
     get(l.translateCoordinates, "XTranslateCoordinates");
     get(l.queryPointer, "XQueryPointer");
+    get(l.checkIfEvent, "XCheckIfEvent");
     get(l.sendEvent, "XSendEvent");
     get(l.flush, "XFlush");
     get(l.changeProperty, "XChangeProperty");
@@ -51,8 +52,8 @@ const Xlib& xlib() {
     get(l.destroyWindow, "XDestroyWindow");
     get(l.setInputFocus, "XSetInputFocus");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
-           l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.sendEvent && l.flush &&
-           l.changeProperty;
+           l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.checkIfEvent &&
+           l.sendEvent && l.flush && l.changeProperty;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     l.box = l.internAtom && l.changeProperty && l.flush && l.openDisplay && l.closeDisplay && l.createSimpleWindow &&
             l.storeName && l.setWMProtocols && l.setWMNormalHints && l.selectInput && l.mapRaised && l.nextEvent &&

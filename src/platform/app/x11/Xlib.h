@@ -22,6 +22,7 @@ struct Xlib {
   int (*putBackEvent)(Display*, XEvent*) = nullptr;
   Bool (*translateCoordinates)(Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
   Bool (*queryPointer)(Display*, ::Window, ::Window*, ::Window*, int*, int*, int*, int*, unsigned*) = nullptr;
+  Bool (*checkIfEvent)(Display*, XEvent*, Bool (*)(Display*, XEvent*, XPointer), XPointer) = nullptr;
   Status (*sendEvent)(Display*, ::Window, Bool, long, XEvent*) = nullptr;
   int (*flush)(Display*) = nullptr;
   int (*changeProperty)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;

@@ -21,7 +21,7 @@ void PackDemoControls::init() {
   if (!_Timeline) _Timeline = newList();
   Script::loadGame(SAVE, Dynamic());
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
-  _userPresses.listen(*this, [this](const UserPress&) { return menuTakesPresses(); });
+  _userPresses.listen(*this, [this](const UserPress& press) { return menuTakes(press); });
 }
 
 namespace {
@@ -31,17 +31,29 @@ bool hasQueuedBindings(const Dynamic& queue) {
   return bindings && bindings->size() > 0;
 }
 
+// Whether the press drives that control now.
+bool drives(const std::vector<std::string>& controls, const Dynamic& control) {
+  return std::find(controls.begin(), controls.end(), textOf(control)) != controls.end();
+}
+
 }  // namespace
 
 // The menu takes a press once the scene is no longer being left or entered again for
-// the user, and the menu is open, not stopped, drawn with the bindings it has to apply,
-// and past its wait after a choice.
-bool PackDemoControls::menuTakesPresses() const {
+// the user, and the menu is open, not stopped and drawn: any press once it has applied
+// the bindings it has to and is past its wait after a choice, and before that a press of
+// its moves alone, which it acts on all the same.
+bool PackDemoControls::menuTakes(const UserPress& press) const {
   if (_startAgain || gameEngine().isTransitioningOut() || sceneLeft()) return false;
   if (!Script::sceneHasBehavior(SET_CONTROLS)) return true;
   const auto value = [](const char* field) { return Script::getValueForScene(SET_CONTROLS, field); };
-  return asBoolean(value("_MenuOpen")) && !asBoolean(value("_StoppedMenu")) && asBoolean(value("_ControlOn")) &&
-         asNumber(value("_InputCooldown")) == 0 && !hasQueuedBindings(value("_ValuestoSet"));
+  if (!asBoolean(value("_MenuOpen")) || asBoolean(value("_StoppedMenu")) || !asBoolean(value("_ControlOn")))
+    return false;
+  if (asNumber(value("_InputCooldown")) == 0 && !hasQueuedBindings(value("_ValuestoSet"))) return true;
+  if (asNumber(value("_ControlstoSet")) != 0) return false;
+  const std::vector<std::string> controls = Input::controlsPressedBy(press);
+  const bool moves = drives(controls, value("_UpKey")) || drives(controls, value("_DownKey")) ||
+                     drives(controls, value("_LeftKey")) || drives(controls, value("_RightKey"));
+  return moves && !drives(controls, value("_SelectKey")) && !drives(controls, value("_ExitMenuKey"));
 }
 
 std::vector<std::string> PackDemoControls::settingNames() const {

@@ -10,7 +10,8 @@
 // on that the menu cannot take (the one that took the demo over, those of the fade as
 // the scene is entered again, and those of any later wait of the menu's, as the user's
 // leaving enters it again) are kept and go to the menu, in order, once it takes them,
-// and those that come while kept ones wait go after them.
+// and those that come while kept ones wait go after them. A press the menu acts on as it
+// comes is not kept: its moves, also in its wait after a choice.
 #pragma once
 
 #include <string>
@@ -46,7 +47,7 @@ class PackDemoControls : public PackSceneBehavior {
   void startAgain();
   bool driverActed() const;
   void enterAgainForTheUser();
-  bool menuTakesPresses() const;
+  bool menuTakes(const pack::UserPress& press) const;
 
   pack::DemoControls _controls;
   // The keys and pad inputs pressed through the engine's input, let go at the next step.

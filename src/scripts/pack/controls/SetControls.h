@@ -271,6 +271,9 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   double textWidth(const FontRef& font) const;
   void placeControlCursor(bool glide);
   void placeOptionCursor(bool glide);
+  // The option the menu's pointer is on, said in the behaviour's commentary (the log at
+  // its debug level) as the menu opens and as the pointer moves.
+  void sayOption() const;
   bool inputGateOpen() const;
   void repeatCheck(bool vertical, bool forward);
   // ---- drawing (SetControlsDrawing.cpp) ----

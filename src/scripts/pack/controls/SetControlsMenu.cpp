@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "runtime/Trace.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
@@ -86,6 +87,13 @@ void Design_670_670_SetControls::placeOptionCursor(bool glide) {
   }
 }
 
+void Design_670_670_SetControls::sayOption() const {
+  if (runtime::logLevel() < runtime::LogLevel::Debug) return;
+  const std::string option = pieceText(cached(textOf(elementAtNumber(_MenuOptions, _CurrentOption))), 0);
+  packDebugTrace("Set Controls on \"" + option + "\" (option " + std::to_string(whole(_CurrentOption)) + ")", *this,
+                 "sayOption");
+}
+
 void Design_670_670_SetControls::_customEvent_CallControls() {
   if (_MenuOpen) return;
   _MenuOpen = true;
@@ -94,6 +102,7 @@ void Design_670_670_SetControls::_customEvent_CallControls() {
   _CurrentOption = _CurrentControl = _InitialDisplay = _ControlstoSet = 0;
   _saveFault.clear();
   _customEvent_TranslateGamepad();
+  if (sizeOf(_MenuOptions) > 0) sayOption();
   // Fade-in.
   if (_SwitchScenetoClose) {
     _MenuOpacity = 100;
@@ -243,6 +252,7 @@ void Design_670_670_SetControls::_customEvent_NextOption() {
   playMenuSound(_CycleItemsSound);
   _CurrentOption += 1;
   if (_CurrentOption >= static_cast<double>(sizeOf(_MenuOptions))) _CurrentOption = 0;
+  sayOption();
   if (!isPresent(_OptionCursorActor)) return;
   _OptionCursorActor->setCurrentFrame(0);
   placeOptionCursor(true);
@@ -255,6 +265,7 @@ void Design_670_670_SetControls::_customEvent_PreviousOption() {
   playMenuSound(_CycleItemsSound);
   _CurrentOption -= 1;
   if (_CurrentOption < 0) _CurrentOption = static_cast<double>(sizeOf(_MenuOptions)) - 1;
+  sayOption();
   if (!isPresent(_OptionCursorActor)) return;
   _OptionCursorActor->setCurrentFrame(0);
   placeOptionCursor(true);
