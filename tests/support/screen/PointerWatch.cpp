@@ -17,14 +17,7 @@ PointerWatch::PointerWatch(const std::string& display, ScreenPoint rest) : rest_
 
 PointerWatch::~PointerWatch() { stop(); }
 
-ScreenPoint PointerWatch::now() const {
-  Window root = 0, child = 0;
-  ScreenPoint at;
-  int wx = 0, wy = 0;
-  unsigned mask = 0;
-  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &at.x, &at.y, &wx, &wy, &mask);
-  return at;
-}
+ScreenPoint PointerWatch::now() const { return VirtualScreen::pointerOf(display_); }
 
 void PointerWatch::run() {
   ScreenPoint last = rest_;

@@ -388,12 +388,14 @@ ScreenPicture VirtualScreen::picture(ScreenRect area) const {
   return out;
 }
 
-ScreenPoint VirtualScreen::pointer() const {
+ScreenPoint VirtualScreen::pointer() const { return pointerOf(display_); }
+
+ScreenPoint VirtualScreen::pointerOf(_XDisplay* connection) {
   Window root = 0, child = 0;
   ScreenPoint at;
   int wx = 0, wy = 0;
   unsigned mask = 0;
-  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &at.x, &at.y, &wx, &wy, &mask);
+  XQueryPointer(connection, DefaultRootWindow(connection), &root, &child, &at.x, &at.y, &wx, &wy, &mask);
   return at;
 }
 

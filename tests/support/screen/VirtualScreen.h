@@ -89,8 +89,9 @@ class VirtualScreen {
   // What the area shows (the whole screen when it is empty); empty when it cannot be read.
   ScreenPicture picture(ScreenRect area = {}) const;
 
-  // Where the server's pointer is on the screen.
+  // Where the server's pointer is on the screen; the same asked on another connection.
   ScreenPoint pointer() const;
+  static ScreenPoint pointerOf(_XDisplay* connection);
   // The window that has the keyboard (the server's input focus); 0 where keys go to no
   // window of a program's: to none, to the root, or to whichever the pointer is in.
   WindowId keyboardFocus() const;
