@@ -1,14 +1,13 @@
 // The controls demo (905) on the real program, taken over and played with real keys
 // (XTest) on an X server of the test's own: Up pressed right after Space chose
 // "Default", Space still held, moves the menu's pointer once, to "Set All", and the next
-// Down takes it on from there. Each step waits for the menu's word of its pointer on the
-// program's log (-v), which it says as it opens and as the pointer moves.
+// Down takes it on from there. Each step waits for the menu's word on the program's log
+// (-v), which it says as it opens, as the pointer moves and as it chooses Default.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "support/process/GameLog.h"
 #include "support/process/OwnFolderGame.h"
@@ -70,14 +69,19 @@ TEST(ControlsDemoKeys, UpRightAfterSpaceChoseDefaultMovesTheMenuOnce) {
   expectOn(log, "Set All", "the user's first Down");
   tap(screen, "Down");
   expectOn(log, "Default", "the user's second Down");
-  // Space chooses Default, and Up comes 20 ms later, both held a moment as a hand does.
+  // Space chooses Default, and Up comes as soon as the menu says so, within its wait
+  // after the choice; both stay held, without the server's repeats, until the menu
+  // says where Up took it.
+  screen.autoRepeat(false);
   screen.key("space", true);
-  std::this_thread::sleep_for(20ms);
+  const testsupport::SaidLine chose = log.await(
+      "the controls menu's word that Space chose Default",
+      [](const std::string& line) { return line.find("Set Controls chose \"Default\"") != std::string::npos; });
+  ASSERT_TRUE(chose) << chose.story;
   screen.key("Up", true);
-  std::this_thread::sleep_for(30ms);
+  expectOn(log, "Set All", "Up after Default");
   screen.key("Up", false);
   screen.key("space", false);
-  expectOn(log, "Set All", "Up after Default");
   tap(screen, "Down");
   expectOn(log, "Default", "the Down after, where Up moved the menu once (not twice, onto \"Set Control\")");
   program.stop();

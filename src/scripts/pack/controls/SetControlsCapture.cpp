@@ -50,6 +50,7 @@ std::string Design_670_670_SetControls::currentControl() const {
 // ---- defaults ----
 
 void Design_670_670_SetControls::_customEvent_SetDefault() {
+  packDebugTrace("Set Controls chose \"Default\"", *this, "SetDefault");
   _InputCooldown = 10;
   _ValuestoSet = newMap();
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
