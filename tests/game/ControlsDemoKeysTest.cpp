@@ -45,6 +45,11 @@ void expectOn(testsupport::GameLog& log, const std::string& option, const std::s
   EXPECT_EQ(*on, option) << what;
 }
 
+// Waits for the game's next line that says `text`.
+testsupport::SaidLine awaitSaying(testsupport::GameLog& log, const std::string& text, const std::string& what) {
+  return log.await(what, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 TEST(ControlsDemoKeys, UpRightAfterSpaceChoseDefaultMovesTheMenuOnce) {
   testsupport::VirtualScreen screen(kWidth, kHeight, false);
   ASSERT_TRUE(screen.running()) << screen.error();
@@ -60,9 +65,8 @@ TEST(ControlsDemoKeys, UpRightAfterSpaceChoseDefaultMovesTheMenuOnce) {
   expectOn(log, "Set Control", "the driver's menu opening");
   expectOn(log, "Set All", "the driver's first Down");
   tap(screen, "q");
-  const testsupport::SaidLine again = log.await("the scene entered again for the user", [](const std::string& line) {
-    return line.find("Switching to scene 905") != std::string::npos;
-  });
+  const testsupport::SaidLine again =
+      awaitSaying(log, "Switching to scene 905", "the scene entered again for the user");
   ASSERT_TRUE(again) << again.story;
   expectOn(log, "Set Control", "the user's menu opening");
   tap(screen, "Down");
@@ -74,9 +78,8 @@ TEST(ControlsDemoKeys, UpRightAfterSpaceChoseDefaultMovesTheMenuOnce) {
   // says where Up took it.
   screen.autoRepeat(false);
   screen.key("space", true);
-  const testsupport::SaidLine chose = log.await(
-      "the controls menu's word that Space chose Default",
-      [](const std::string& line) { return line.find("Set Controls chose \"Default\"") != std::string::npos; });
+  const testsupport::SaidLine chose =
+      awaitSaying(log, "Set Controls chose \"Default\"", "the controls menu's word that Space chose Default");
   ASSERT_TRUE(chose) << chose.story;
   screen.key("Up", true);
   expectOn(log, "Set All", "Up after Default");
