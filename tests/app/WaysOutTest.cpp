@@ -24,6 +24,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/StoreCodec.h"
@@ -435,6 +436,97 @@ INSTANTIATE_TEST_SUITE_P(Faults, XServerFault,
                                            FaultCase{Fault::ServerEnded, true, "ServerEndedManaged"}),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// ---- the server ends during the start ----
+
+// The X server ends at some moment of the start (the game's connection made, its window
+// and its GL context being made, the first pictures), step after step over the start's
+// first part, by SIGKILL or SIGTERM: the game ends as on any lost connection, at once
+// with its 4 and the line that says so, or, where the server ended before the game
+// reached it, as a start on a display that does not answer, with 255 and its line. Never
+// by a fault (the GL driver reads answers that never came), and with no core image
+// though the core limit allows one; the save as the player's earlier run left it. The
+// times of a case run one after another, each on a server of its own.
+//
+// Thirty steps of 10 ms, the start's first 300 ms: on an idle machine the normal build's
+// window is made 150 ms into it and shows at 170 ms. The sanitizer build's start takes
+// three times as long, and its steps are three times as long.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kStartStep = 30;
+#else
+constexpr int kStartStep = 10;
+#endif
+
+struct StartCut {
+  int signal;
+  bool windowManager;
+  // The first of the case's ten steps.
+  int fromStep;
+  const char* name;
+};
+
+void PrintTo(const StartCut& c, std::ostream* os) { *os << c.name; }
+
+class ServerEndsDuringTheStart : public ::testing::TestWithParam<StartCut> {};
+
+TEST_P(ServerEndsDuringTheStart, EndsTheGameAsALostConnectionWithoutACore) {
+  const StartCut c = GetParam();
+  int taken = 0;
+  for (int step = c.fromStep; step < c.fromStep + 10; ++step) {
+    const int at = step * kStartStep;
+    SCOPED_TRACE("the server ended " + std::to_string(at) + " ms into the start");
+    VirtualScreen screen(c.windowManager ? kRoomyWidth : kFitWidth, c.windowManager ? kRoomyHeight : kFitHeight,
+                         c.windowManager, 24, testsupport::DisplayNumber::Far);
+    ASSERT_TRUE(screen.running()) << screen.error();
+    const std::string display = screen.name();
+    ProgramRun run;
+    run.writeSave(playerSave(!c.windowManager));
+    const std::string before = fileText(run.save());
+    ASSERT_TRUE(
+        run.start({.arguments = {"--scene", "49"}, .display = display, .folder = run.folder(), .coreImages = true}));
+    // When the fault comes, not a wait: the start goes on meanwhile. The display's number
+    // stays the test's, so that a start that comes to it later finds nobody there, and
+    // not another test's server.
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(at));
+    const testsupport::EndedServer ended(screen, c.signal);
+    // Another test's server took the number at once, where the game may come to it: the
+    // time is tried again.
+    if (!ended.held() && ++taken <= 3) {
+      --step;
+      continue;
+    }
+    ASSERT_TRUE(ended.held()) << "other servers took " << display << " each time";
+    ASSERT_TRUE(run.waitForEnd()) << "the game did not end";
+    const int status = run.status().value_or(0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << run.how() << ": " << run.errors();
+    EXPECT_FALSE(WIFSIGNALED(status) && WCOREDUMP(status)) << "it left a core image";
+    for (const auto& entry : fs::directory_iterator(run.folder()))
+      EXPECT_NE(entry.path().filename().string().rfind("core", 0), 0u) << "its folder holds " << entry.path();
+    const std::string lost = "The connection to the X server " + display + " was lost. The game ends.\n";
+    const std::string unanswered =
+        "Error: Could not open the game's window: no X server answers on DISPLAY=" + display + "\n";
+    if (run.how() == "exit 255") EXPECT_EQ(run.errors(), unanswered);
+    else EXPECT_TRUE(endsWith(run, kLostCode, lost));
+    expectSaveUntouched(run, before);
+  }
+}
+
+// Three cases of ten steps for each signal, with and without a window manager, that run
+// beside each other.
+std::vector<StartCut> startCuts() {
+  static const char* const names[] = {"KillFromStep0",        "KillFromStep10",        "KillFromStep20",
+                                      "TermFromStep0",        "TermFromStep10",        "TermFromStep20",
+                                      "KillFromStep0Managed", "KillFromStep10Managed", "KillFromStep20Managed",
+                                      "TermFromStep0Managed", "TermFromStep10Managed", "TermFromStep20Managed"};
+  std::vector<StartCut> cuts;
+  for (bool managed : {false, true})
+    for (int sig : {SIGKILL, SIGTERM})
+      for (int from : {0, 10, 20}) cuts.push_back({sig, managed, from, names[cuts.size()]});
+  return cuts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ServerEndsDuringTheStart, ::testing::ValuesIn(startCuts()),
+                         [](const ::testing::TestParamInfo<StartCut>& info) { return std::string(info.param.name); });
+
 // ---- the end of --frames ----
 
 TEST(FrameCount, EndsAHeadlessRun) {
@@ -635,12 +727,7 @@ TEST_P(ErrorBoxPlace, StandsInTheMiddleOfTheWorkAreaNoWiderThanIt) {
   if (c.longPath) ASSERT_GT(run.errors().size(), 1920u / 7) << run.errors();
   // The window manager's placement, once it has framed the box.
   ScreenRect frame;
-  EXPECT_TRUE(waitUntil(
-      [&] {
-        frame = screen.frame(box);
-        return !c.windowManager || frame != screen.inside(box);
-      },
-      Patience::windowToSettle));
+  EXPECT_TRUE(screen.awaitFrame(box, frame));
   const ScreenRect inside = screen.inside(box);
   SCOPED_TRACE("the box " + text(inside) + ", framed " + text(frame) + ", in " + text(area));
   // Its middle within 2 pixels of the area's.
@@ -730,18 +817,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxKeys,
 // Without a display, or on one whose GL cannot draw the game, nobody would see the
 // game run: the start ends with the error path's -1, saying why.
 //
-// So it does when there is no display, and when the one named does not answer, which
-// leaves SDL on a video driver of its own that shows nothing: within a start's
-// patience, naming the display, and before it takes its data folder, so that another
-// start on it still saves. The test holds the folder meanwhile: a start that came to it
-// would say that it is another's. The session's runtime folder is one of the test's
-// own, where no Wayland display is; so is the machine's own display device (/dev/dri)
-// where it has one.
-enum class Unseen { NoneNamed, XServerStopped, XNobodyListens, WaylandNobodyListens };
+// So it does when there is no display (DISPLAY not set, or empty), when the one named
+// does not answer, which leaves SDL on a video driver of its own that shows nothing, and
+// when its server refuses the game (it asks for an authorization that XAUTHORITY does not
+// name): within a start's patience, naming the display, once, and before it takes its
+// data folder, so that another start on it still saves. No box is tried where none can
+// show: the refusal is told once, by the server's own line (Xlib's) and the game's. The
+// test holds the folder meanwhile: a start that came to it would say that it is
+// another's. The session's runtime folder is one of the test's own, where no Wayland
+// display is, or, where none is set, nothing is said of Wayland, which the game did not
+// ask for; so is the machine's own display device (/dev/dri) where it has one.
+enum class Unseen { NoneNamed, Empty, XServerStopped, XNobodyListens, XServerRefuses, WaylandNobodyListens };
 
 struct UnseenCase {
   Unseen display;
   const char* name;
+  bool runtimeFolder = true;
 };
 
 void PrintTo(const UnseenCase& c, std::ostream* os) { *os << c.name; }
@@ -751,12 +842,20 @@ class NoDisplayToSeeTheGameOn : public ::testing::TestWithParam<UnseenCase> {};
 TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
   using testsupport::UnansweredXDisplay;
   std::optional<UnansweredXDisplay> x11;
+  std::optional<testsupport::RefusingXDisplay> refusing;
   std::optional<testsupport::UnansweredWaylandDisplay> wayland;
   testsupport::TempFolder runtimeFolder;
-  testsupport::GameStart start{.environment = {"XDG_RUNTIME_DIR=" + runtimeFolder.path.string()}};
+  testsupport::GameStart start{
+      .environment = {"XDG_RUNTIME_DIR=" + (GetParam().runtimeFolder ? runtimeFolder.path.string() : "")}};
   std::string why;
+  // What the server says of a refusal, before the game's line: once.
+  std::string before;
   switch (GetParam().display) {
     case Unseen::NoneNamed: why = "no display to show a window on (DISPLAY is not set)"; break;
+    case Unseen::Empty:
+      start.environment.push_back("DISPLAY=");
+      why = "no display to show a window on (DISPLAY is empty)";
+      break;
     case Unseen::XServerStopped:
     case Unseen::XNobodyListens:
       x11.emplace(GetParam().display == Unseen::XServerStopped ? UnansweredXDisplay::Shape::ServerStopped
@@ -764,6 +863,16 @@ TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
       ASSERT_TRUE(x11->ready()) << x11->error();
       start.display = x11->name();
       why = "no X server answers on DISPLAY=" + x11->name();
+      break;
+    case Unseen::XServerRefuses:
+      refusing.emplace();
+      ASSERT_TRUE(refusing->ready()) << refusing->error();
+      start.display = refusing->name();
+      start.environment.push_back("XAUTHORITY=" + refusing->noAuthority());
+      before = "Authorization required, but no authorization protocol specified\n\n";
+      why = "the X server on DISPLAY=" + refusing->name() +
+            " refused the game's connection; start the game as the user whose desktop it is, or with XAUTHORITY "
+            "naming that user's authority file";
       break;
     case Unseen::WaylandNobodyListens:
       wayland.emplace();
@@ -782,15 +891,19 @@ TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
   ASSERT_TRUE(other.holds());
   ASSERT_TRUE(run.start(start));
   ASSERT_TRUE(run.waitForEnd(testsupport::WindowPatience{}.toShow)) << "it still runs, unseen (" << run.errors() << ")";
-  EXPECT_TRUE(endsWith(run, 255, "Error: Could not open the game's window: " + why + "\n"));
+  EXPECT_TRUE(endsWith(run, 255, before + "Error: Could not open the game's window: " + why + "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayToSeeTheGameOn,
-                         ::testing::Values(UnseenCase{Unseen::NoneNamed, "NoneNamed"},
-                                           UnseenCase{Unseen::XServerStopped, "XServerStopped"},
-                                           UnseenCase{Unseen::XNobodyListens, "XSocketNobodyListensOn"},
-                                           UnseenCase{Unseen::WaylandNobodyListens, "WaylandSocketNobodyListensOn"}),
-                         [](const ::testing::TestParamInfo<UnseenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Displays, NoDisplayToSeeTheGameOn,
+    ::testing::Values(UnseenCase{Unseen::NoneNamed, "NoneNamed"}, UnseenCase{Unseen::Empty, "Empty"},
+                      UnseenCase{Unseen::XServerStopped, "XServerStopped"},
+                      UnseenCase{Unseen::XServerStopped, "XServerStoppedWithoutARuntimeFolder", false},
+                      UnseenCase{Unseen::XNobodyListens, "XSocketNobodyListensOn"},
+                      UnseenCase{Unseen::XServerRefuses, "XServerRefuses"},
+                      UnseenCase{Unseen::XServerRefuses, "XServerRefusesWithoutARuntimeFolder", false},
+                      UnseenCase{Unseen::WaylandNobodyListens, "WaylandSocketNobodyListensOn"}),
+    [](const ::testing::TestParamInfo<UnseenCase>& info) { return std::string(info.param.name); });
 
 TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {
   // Eight bits a pixel: the software GL has no visual for it.

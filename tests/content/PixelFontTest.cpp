@@ -3,8 +3,11 @@
 // the line, at every asset scale.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "ContentFiles.h"
 #include "platform/bitmap/BitmapData.h"
@@ -73,6 +76,57 @@ TEST(PixelFont, DescendersHangBelowTheBaselineInsideTheLine) {
             const bool drawn = (img.getPixel32(x, y) >> 24) != 0;
             EXPECT_EQ(drawn, want) << "'" << l.c << "' row " << cellRow << " column " << col;
           }
+        }
+      }
+    }
+  }
+}
+
+// The text entry's fonts carry the letters keyboards type, each glyph in its own place
+// on the page, at every asset scale: Latin letters of every accent, Greek, Cyrillic,
+// Armenian, Georgian, the marks of dead keys and the signs keyboards type alone.
+TEST(PixelFont, TheTextEntrysFontsCarryTheTypedLettersEachInItsOwnPlace) {
+  const std::u32string typed =
+      U"öüßÄâàùë€©çğışţăấЖжЁёЇїҐґωΣάςՃაˇ–„…№™₽₴£¥µ§°";
+  for (const int id : {9025, 9027}) {
+    for (const auto& [word, k] : kScales) {
+      SCOPED_TRACE("font " + std::to_string(id) + " at " + word);
+      auto font = load(id, word);
+      ASSERT_NE(font, nullptr);
+      for (const char32_t c : typed) {
+        EXPECT_TRUE(font->hasGlyph(static_cast<std::int32_t>(c))) << static_cast<std::uint32_t>(c);
+        // Drawn alone, each shows.
+        std::string utf8;
+        const auto put = [&utf8](unsigned v) { utf8 += static_cast<char>(v); };
+        if (c < 0x800) put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
+        else put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+        platform::bitmap::BitmapData img(16 * k, font->lineHeight, true, 0);
+        font->renderToImg(img, utf8, 0xFFFFFF, 1, 0, 0, 1, runtime::Dynamic(0), false);
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y)
+          for (int x = 0; x < img.width() && !ink; ++x) ink = (img.getPixel32(x, y) >> 24) != 0;
+        EXPECT_TRUE(ink) << static_cast<std::uint32_t>(c);
+      }
+      // No two glyphs of the page overlap, and each lies on it.
+      pugi::xml_document fnt;
+      ASSERT_TRUE(fnt.load_file(
+          gamePath("assets/graphics/" + std::string(word) + "/font-" + std::to_string(id) + ".fnt").c_str()));
+      const pugi::xml_node common = fnt.child("font").child("common");
+      const int width = common.attribute("scaleW").as_int(), height = common.attribute("scaleH").as_int();
+      struct Rect {
+        int x, y, w, h;
+      };
+      std::vector<Rect> rects;
+      for (const pugi::xml_node c : fnt.child("font").child("chars").children("char"))
+        rects.push_back({c.attribute("x").as_int(), c.attribute("y").as_int(), c.attribute("width").as_int(),
+                         c.attribute("height").as_int()});
+      EXPECT_GT(rects.size(), 1400u);
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect& a = rects[i];
+        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= width && a.y + a.h <= height) << i;
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+          const Rect& b = rects[j];
+          ASSERT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << i << " and " << j;
         }
       }
     }

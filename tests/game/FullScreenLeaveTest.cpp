@@ -98,7 +98,7 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
   };
   auto fullScreen = [] { return zorbyne::Engine::engine && zorbyne::Engine::engine->isInFullScreen(); };
 
-  int frame = 0, phase = 0, waited = 0;
+  int frame = 0, phase = 0, waited = 0, framesOut = 0;
   bool startedFull = false, left = false, back = false, managerEnded = d.manager != Manager::EndedInFullScreen;
   int fullW = 0, fullH = 0, windowW = 0, windowH = 0, backW = 0, backH = 0;
   // The window covers the display, as full screen has it.
@@ -140,7 +140,7 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
           if (++waited > 600) ApplicationMain::app->quit(0);
           return;
         }
-        if (++waited < 30) return;
+        if (++framesOut < 30) return;
         left = true;
         windowW = w->width();
         windowH = w->height();

@@ -183,13 +183,6 @@ int notCurtain(const StagePicture& s, const std::set<std::uint32_t>& curtain) {
   return shown.size() < 3 ? static_cast<int>(s.colours.size()) : outside;
 }
 
-void keep(const ScreenPicture& p, const std::string& name) {
-  const char* folder = std::getenv("SKV_SCREEN_SHOTS");
-  if (!folder || !*folder) return;
-  if (const auto img = testsupport::bitmapOf(p))
-    testsupport::savePicture(*img, (fs::path(folder) / (name + ".png")).string());
-}
-
 // The program on an X server of its own, on a data folder of its own that may start
 // with a save.
 class ProgramOnScreen {
@@ -376,7 +369,7 @@ TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
     ASSERT_TRUE(run.start(scene));
     std::optional<ScreenPicture> level = run.still(shape.fit);
     ASSERT_TRUE(level) << run.why();
-    keep(*level, name);
+    testsupport::keepPicture(*level, name);
     ASSERT_EQ(level->width, shape.width);
     EXPECT_EQ(notBar(*level, shape.fit), 0) << "the screen shows more than the stage";
     expectEdges(*level, shape.fit, name);
@@ -392,9 +385,9 @@ TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
     int left = 0;
     // A pointer that stops is hidden after a while: it keeps moving, a pixel a look.
     const auto curtain = run.shutCurtain(shape.fit, panels, left, [&] { run.screen.nudgePointer(1, 0); });
-    if (!curtain) keep(run.closest, name + "-closest");
+    if (!curtain) testsupport::keepPicture(run.closest, name + "-closest");
     ASSERT_TRUE(curtain) << "no curtain covered the stage (at best " << left << " stage pixels showed): " << run.why();
-    keep(curtain->second, name + "-curtain");
+    testsupport::keepPicture(curtain->second, name + "-curtain");
     EXPECT_EQ(notBar(curtain->second, shape.fit), 0) << "the screen shows more than the curtain";
     heldToWide(wide.curtain, curtain->first, "the curtain");
   }
@@ -436,7 +429,7 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
         shape.fit, false, [&](const StagePicture& s) { return cursorAt(s, 200, 100, cursor); },
         "the cursor at the sky");
     ASSERT_TRUE(off) << run.why();
-    keep(*off, name + "-off");
+    testsupport::keepPicture(*off, name + "-off");
     EXPECT_EQ(notBar(*off, shape.fit), 0);
     expectEdges(*off, shape.fit, name);
     const StagePicture offStage = stageOf(*off, shape.fit);
@@ -449,7 +442,7 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
         shape.fit, false, [&](const StagePicture& s) { return cursorAt(s, kPortalX, kPortalY, cursor); },
         "the cursor on the portal");
     ASSERT_TRUE(over) << run.why();
-    keep(*over, name + "-hover");
+    testsupport::keepPicture(*over, name + "-hover");
     const StagePicture overStage = stageOf(*over, shape.fit);
     EXPECT_TRUE(cursorAt(overStage, kPortalX, kPortalY, cursor)) << "the cursor is not on the portal";
     heldToWide(wide.scene, overStage, "the hover");
@@ -458,10 +451,10 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
     run.screen.click(portal);
     int left = 0;
     const auto curtain = run.shutCurtain(shape.fit, panels, left);
-    if (!curtain) keep(run.closest, name + "-closest");
+    if (!curtain) testsupport::keepPicture(run.closest, name + "-closest");
     ASSERT_TRUE(curtain) << "the click started no world, or its curtain was crossed (at best " << left
                          << " stage pixels showed): " << run.why();
-    keep(curtain->second, name + "-curtain");
+    testsupport::keepPicture(curtain->second, name + "-curtain");
     EXPECT_EQ(notBar(curtain->second, shape.fit), 0);
     heldToWide(wide.curtain, curtain->first, "the curtain");
   }
@@ -497,7 +490,7 @@ TEST(WindowShapes, AWindowItsPlayerResizesKeepsTheStageShape) {
   const Fit exact{3, 0, 0};
   std::optional<ScreenPicture> before = run.still(exact, true);
   ASSERT_TRUE(before) << run.why();
-  keep(*before, "window-1281x720");
+  testsupport::keepPicture(*before, "window-1281x720");
   EXPECT_EQ(notBar(*before, exact), 0);
   const StagePicture stage = stageOf(*before, exact);
 
@@ -512,7 +505,7 @@ TEST(WindowShapes, AWindowItsPlayerResizesKeepsTheStageShape) {
   const Fit fit{4 * 1280.0 / 1708, 0, 40.28103};
   std::optional<ScreenPicture> after = run.still(fit, true);
   ASSERT_TRUE(after) << run.why();
-  keep(*after, "window-1280x800");
+  testsupport::keepPicture(*after, "window-1280x800");
   EXPECT_EQ(notBar(*after, fit), 0) << "the window shows more than the stage";
   expectEdges(*after, fit, "1280 x 800");
   EXPECT_LE(differing(stageOf(*after, fit), stage), kSameScene) << "the stage is not the one before";
@@ -559,7 +552,7 @@ TEST_P(WindowOnAScreen, OpensAtTheLargestStepThatFitsInTheMiddle) {
   const Fit fit{shape.step, 0, 0};
   std::optional<ScreenPicture> shown = run.still(fit, true);
   ASSERT_TRUE(shown) << run.why();
-  keep(*shown, std::string("window-on-") + shape.name);
+  testsupport::keepPicture(*shown, std::string("window-on-") + shape.name);
   // Where the window has come to stand, the window manager's frame told.
   const ScreenRect frame = run.screen.frame(run.screen.windowOf(run.program.pid()));
   EXPECT_EQ(frame.x, (shape.width - frame.width) / 2);

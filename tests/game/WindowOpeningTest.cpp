@@ -9,11 +9,14 @@
 // switch, under a pointer at rest that the switch shows elsewhere in the game: each of its
 // steps waits for the menu cursor's word of it on the program's log (-v). The hand's
 // first move takes the cursor, from a pointer at rest outside the window or inside it,
-// also as a slow start hears of the move only after its window showed. Watched
+// also as a slow start hears of the move only after its window showed, and at each
+// moment from a tenth to half a second after the window shows as the game runs on. Watched
 // every millisecond from before the start until the program has ended, the pointer never
 // moves: through runs ended each way a player ends them, and through switches after a
-// window manager moved, sized or maximised the window. The first pictures fill the window
-// at its scale, with a notice of the start on them.
+// window manager moved, sized or maximised the window, the window coming back from full
+// screen where and as large as it stood. Watched from before the window shows, each of its
+// first pictures, and each through a switch of the full-screen button, is the game's at
+// the window's scale, never the desktop, the start's notice on the first.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -35,6 +38,7 @@
 #include "support/process/OtherGame.h"
 #include "support/process/OwnFolderGame.h"
 #include "support/process/Processes.h"
+#include "support/screen/Pixels.h"
 #include "support/screen/PointerWatch.h"
 #include "support/screen/VirtualScreen.h"
 
@@ -363,26 +367,35 @@ TEST_P(FullScreenButtonByTheKeys, KeepsTheCursorOnItThroughTheSwitch) {
 // after; the cursor's word then tells that it took it.
 class HandsFirstMove : public WindowOpening {
  protected:
-  void moveOntoTheButtonFrom(ScreenPoint rest) {
+  void moveOntoTheButtonFrom(ScreenPoint rest) { moveOntoTheButton(program, rest, std::nullopt); }
+
+  // The game started with the pointer at rest there, and one move onto the button: at
+  // once, the game held still from its window's showing until the hand has moved, or
+  // `after` that long after the window shows, the game running on meanwhile.
+  void moveOntoTheButton(testsupport::OwnFolderGame& game, ScreenPoint rest,
+                         std::optional<std::chrono::milliseconds> after) {
     const Opening& o = GetParam();
-    program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+    game.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
     screen().movePointer(rest);
-    ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions), "-v"}, screen().name()));
-    testsupport::GameLog log(program);
+    ASSERT_TRUE(game.start({"--scene", std::to_string(kOptions), "-v"}, screen().name()));
+    testsupport::GameLog log(game);
     const ScreenRect want = expectedInside(o.fullScreen);
     const testsupport::AwaitedWindow shown = screen().awaitWindow(
-        program.pid(), "of its mode's size",
+        game.pid(), "of its mode's size",
         [&](const ScreenRect& r) {
-          return r.width == want.width && r.height == want.height && program.signal(SIGSTOP);
+          return r.width == want.width && r.height == want.height && (after || game.signal(SIGSTOP));
         },
-        [&] { return program.ended(); });
-    ASSERT_TRUE(shown) << "the window did not show: " << shown.story << "; " << why();
+        [&] { return game.ended(); });
+    const auto shownAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(shown) << "the window did not show: " << shown.story << "; " << game.how() << ": " << game.errors();
+    // The hand's own time, which waits for nothing of the game.
+    if (after) std::this_thread::sleep_until(shownAt + *after);
     screen().jumpPointer(onScreen(Look{shown.inside, shown.inside}, kButtonX, kButtonY));
-    program.signal(SIGCONT);
+    if (!after) game.signal(SIGCONT);
     const testsupport::SaidLine taken = awaitCursorWord(
         log, "the menu cursor's word that it took the hand's first move onto the button", onTheButton(true));
     EXPECT_TRUE(taken) << "the cursor did not take the hand's first move: " << taken.story;
-    program.stop();
+    game.stop();
   }
 };
 
@@ -427,6 +440,51 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromOutside, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromInside, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the hand's first move as the game runs on ----
+
+// The hand's first move takes the menu cursor whenever it comes as the scene starts: one
+// move onto the full-screen button at each of these times after the window shows, each
+// on a game of its own, from a pointer at rest outside the window or inside it. The game
+// runs on all the while, its first picture and steps still to come at the first times
+// (later on a busy machine); the hand moves at its own time, and the cursor's word that
+// it took the move is waited for.
+constexpr std::chrono::milliseconds kHandMovesAfter[] = {100ms, 200ms, 300ms, 400ms, 500ms};
+
+class HandsFirstMoveAsTheGameRuns : public HandsFirstMove {
+ protected:
+  void moveOntoTheButtonAtEachMomentFrom(ScreenPoint rest) {
+    for (const std::chrono::milliseconds after : kHandMovesAfter) {
+      SCOPED_TRACE(std::to_string(after.count()) + " ms after the window showed");
+      testsupport::OwnFolderGame game;
+      moveOntoTheButton(game, rest, after);
+      if (HasFatalFailure()) return;
+    }
+  }
+};
+
+class HandsFirstMoveFromOutsideAsTheGameRuns : public HandsFirstMoveAsTheGameRuns {};
+
+TEST_P(HandsFirstMoveFromOutsideAsTheGameRuns, EachMomentsMoveOntoAButtonTakesTheMenuCursor) {
+  moveOntoTheButtonAtEachMomentFrom({2, 2});
+}
+
+class HandsFirstMoveFromInsideAsTheGameRuns : public HandsFirstMoveAsTheGameRuns {};
+
+TEST_P(HandsFirstMoveFromInsideAsTheGameRuns, EachMomentsMoveOntoAButtonTakesTheMenuCursor) {
+  const Opening& o = GetParam();
+  moveOntoTheButtonAtEachMomentFrom({o.width / 2 + 97, o.height / 2 - 61});
+}
+
+// A window with room beside it for a pointer at rest, with and without a window manager.
+const Opening kFourByThreeWindows[] = {Opening{"4x3Window", 1024, 768, false, false, 2},
+                                       Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2}};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromOutsideAsTheGameRuns, ::testing::ValuesIn(kFourByThreeWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandsFirstMoveFromInsideAsTheGameRuns, ::testing::ValuesIn(kFourByThreeWindows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the pointer through a whole run ----
@@ -592,21 +650,23 @@ class PointerThroughTheRun : public WindowOpening {
     ASSERT_NO_FATAL_FAILURE(awaitMode(fullScreen));
   }
 
-  // The window manager does that to the window, and the window takes it.
+  // The window manager does that to the window at the player's word, or, where none runs,
+  // another program of the desktop moves or sizes it; the window takes it.
   void managerDoes(Manager what) {
     const std::optional<Look> before = look();
     ASSERT_TRUE(before) << why();
     const ScreenRect f = before->frame, in = before->inside;
-    std::function<bool(const ScreenRect&)> taken;
+    const ScreenRect moved{in.x - 37, in.y + 23, in.width, in.height};
+    const ScreenRect sized{in.x + 29, in.y + 17, in.width - 61, in.height - 35};
+    const ScreenRect to = what == Manager::Move ? moved : sized;
+    std::function<bool(const ScreenRect&)> taken = [&](const ScreenRect& r) { return r == to; };
     if (what == Manager::Maximise) {
       screen().askToMaximize(window);
       taken = [&](const ScreenRect& r) { return r.width > in.width && r.height > in.height; };
-    } else if (what == Manager::Move) {
-      screen().askToPlace(window, {f.x - 37, f.y + 23, in.width, in.height});
-      taken = [&](const ScreenRect& r) { return r == ScreenRect{in.x - 37, in.y + 23, in.width, in.height}; };
+    } else if (GetParam().manager) {
+      screen().askToPlace(window, {f.x + to.x - in.x, f.y + to.y - in.y, to.width, to.height});
     } else {
-      screen().askToPlace(window, {f.x + 29, f.y + 17, in.width - 61, in.height - 35});
-      taken = [&](const ScreenRect& r) { return r == ScreenRect{in.x + 29, in.y + 17, in.width - 61, in.height - 35}; };
+      screen().placeWindow(window, to);
     }
     const testsupport::AwaitedWindow done =
         screen().awaitWindow(program.pid(), "moved or sized", taken, [&] { return program.ended(); });
@@ -662,22 +722,31 @@ TEST_P(PointerThroughTheRun, StaysAsTheSystemEndsTheGame) { hubRunEndedBy(End::S
 TEST_P(PointerThroughTheRun, StaysAsThePowerSignEndsTheGame) { hubRunEndedBy(End::PowerSign); }
 TEST_P(PointerThroughTheRun, StaysAsTheWindowsCloseEndsTheGame) { hubRunEndedBy(End::Close); }
 
-// The full-screen button pressed after each thing a window manager does to the window
-// (none without one), then the run ended, full screen where a manager runs.
-TEST_P(PointerThroughTheRun, StaysThroughSwitchesAfterTheWindowManagersMoves) {
+// The full-screen button pressed twice after each thing the player has a window manager
+// do to the window (another program of the desktop where none runs): the window comes
+// back from full screen where and as large as it stood, maximised if it was, and the
+// pointer never moves.
+TEST_P(PointerThroughTheRun, StaysThroughSwitchesAfterTheWindowManagersMovesAndTheWindowComesBackAsItStood) {
   const Opening& o = GetParam();
   ASSERT_NO_FATAL_FAILURE(startWatched(kOptions));
-  if (!o.manager) {
-    ASSERT_NO_FATAL_FAILURE(switchTo(!o.fullScreen));
-    ASSERT_NO_FATAL_FAILURE(switchTo(o.fullScreen));
-  } else {
-    if (o.fullScreen) ASSERT_NO_FATAL_FAILURE(switchTo(false));
-    for (const Manager what : {Manager::Move, Manager::Size, Manager::Maximise}) {
-      SCOPED_TRACE(what == Manager::Move ? "moved" : what == Manager::Size ? "sized" : "maximised");
-      ASSERT_NO_FATAL_FAILURE(managerDoes(what));
-      ASSERT_NO_FATAL_FAILURE(switchTo(true));
-      if (what != Manager::Maximise) ASSERT_NO_FATAL_FAILURE(switchTo(false));
-    }
+  if (o.fullScreen) ASSERT_NO_FATAL_FAILURE(switchTo(false));
+  std::vector<Manager> moves{Manager::Move, Manager::Size};
+  if (o.manager) moves.push_back(Manager::Maximise);
+  for (const Manager what : moves) {
+    SCOPED_TRACE(what == Manager::Move ? "moved" : what == Manager::Size ? "sized" : "maximised");
+    ASSERT_NO_FATAL_FAILURE(managerDoes(what));
+    const std::optional<Look> stood = look();
+    ASSERT_TRUE(stood) << why();
+    const bool maximised = screen().maximized(window);
+    ASSERT_EQ(maximised, what == Manager::Maximise);
+    ASSERT_NO_FATAL_FAILURE(switchTo(true));
+    ASSERT_NO_FATAL_FAILURE(switchTo(false));
+    const std::optional<Look> back = look();
+    ASSERT_TRUE(back) << why();
+    EXPECT_EQ(back->inside, stood->inside) << "back at " << text(back->inside) << ", not " << text(stood->inside);
+    EXPECT_EQ(back->frame, stood->frame) << "back in a frame of " << text(back->frame) << ", not "
+                                         << text(stood->frame);
+    EXPECT_EQ(screen().maximized(window), maximised);
   }
   ASSERT_NO_FATAL_FAILURE(endBy(End::Signal));
   expectNeverMoved();
@@ -690,84 +759,168 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PointerThroughTheRun, ::testing::ValuesIn(kEver
 
 // The desktop behind the window, in a colour the game never draws.
 constexpr std::uint32_t kDesktop = 0xFF00FF;
-// Where the notice of a game that cannot save stands at the start, over the options'
-// curtain (stage pixels): a black plate, two white lines on it.
-constexpr int kPlateLeft = 100, kPlateRight = 327, kPlateTop = 44, kPlateBottom = 84;
+// The plate of the notice of a game that cannot save, which stands in the middle of the
+// stage's width, clear of what the scene shows (stage pixels): black, two white lines on
+// it.
+constexpr int kPlateLeft = 100, kPlateRight = 327, kPlateHeight = 40;
 
-// What a picture of the screen shows in the window's inside, every other pixel looked at:
-// the desktop through it, and what the game drew there (neither the desktop nor black, as
-// a window shows before its first picture).
-struct InTheWindow {
-  int desktop = 0, drawn = 0;
+// What a look at the screen found: the window where it stood and the screen's picture,
+// taken while it stood there, and when.
+struct Shown {
+  Look at;
+  ScreenPicture shot;
+  std::chrono::milliseconds since;
 };
 
-InTheWindow inTheWindow(const ScreenPicture& shot, const ScreenRect& inside) {
-  InTheWindow seen;
+// The pixels of the desktop that show in the window's inside, every other one looked at.
+int desktopIn(const ScreenPicture& shot, const ScreenRect& inside) {
+  int desktop = 0;
   for (int y = std::max(inside.y, 0); y < std::min(inside.y + inside.height, shot.height); y += 2)
-    for (int x = std::max(inside.x, 0); x < std::min(inside.x + inside.width, shot.width); x += 2) {
-      const std::uint32_t c = shot.at(x, y) & 0xFFFFFF;
-      if (c == kDesktop) ++seen.desktop;
-      else if (c != 0) ++seen.drawn;
-    }
-  return seen;
+    for (int x = std::max(inside.x, 0); x < std::min(inside.x + inside.width, shot.width); x += 2)
+      desktop += (shot.at(x, y) & 0xFFFFFF) == kDesktop;
+  return desktop;
 }
 
+// The screen watched from before the window shows, as a player sees it, on a desktop of a
+// colour the game never draws: the server keeps no picture the game drew in a window not
+// yet shown, and shows a window with what the screen had where it comes until the game's
+// picture reaches it.
 class FirstPictures : public WindowOpening {
  protected:
-  // Whether the notice's plate stands where it does, at the window's scale: its stage
-  // pixels mostly black, with the letters' white among them.
-  bool noticeOn(const ScreenPicture& shot, const Look& l) const {
-    int black = 0, white = 0;
-    for (int y = kPlateTop; y < kPlateBottom; ++y)
-      for (int x = kPlateLeft; x < kPlateRight; ++x) {
-        const ScreenPoint at = onScreen(l, x, y);
-        if (at.x < 0 || at.y < 0 || at.x >= shot.width || at.y >= shot.height) return false;
-        const std::uint32_t c = shot.at(at.x, at.y) & 0xFFFFFF;
-        black += c == 0;
-        white += c == 0xFFFFFF;
-      }
-    const int all = (kPlateRight - kPlateLeft) * (kPlateBottom - kPlateTop);
-    return black > all / 2 && white > all / 50;
+  void SetUp() override {
+    WindowOpening::SetUp();
+    if (HasFatalFailure()) return;
+    screen().paintDesktop(kDesktop);
+  }
+
+  // What the screen shows now, where the window stands; none while none shows, or when
+  // it moved meanwhile.
+  std::optional<Shown> shown(std::chrono::steady_clock::time_point since) {
+    const std::optional<Look> before = look();
+    if (!before) return std::nullopt;
+    Shown now{*before, screen().picture(), {}};
+    now.since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since);
+    if (now.shot.pixels.empty() || look() != before) return std::nullopt;
+    return now;
+  }
+
+  // Every look from now until `enough` says the watch is over (given the first look and
+  // the last), or the program ended, or no window showed within the patience.
+  std::vector<Shown> watchPictures(const std::function<bool(const Shown& first, const Shown& last)>& enough) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point giveUp = start + testsupport::WindowPatience{}.toShow;
+    std::vector<Shown> looks;
+    while (Clock::now() < giveUp && !program.ended() && (looks.empty() || !enough(looks.front(), looks.back())))
+      if (std::optional<Shown> now = shown(start)) looks.push_back(std::move(*now));
+    return looks;
+  }
+
+  // Whether the notice's plate stands on the picture, at the window's scale, at any height
+  // of the stage: its stage pixels mostly dark, with the letters' light among them. (As
+  // the start goes on to the hub, the two scenes' pictures fade one into the other, their
+  // notices and all.)
+  bool noticeOn(const Shown& s) const {
+    const auto pixel = [&](double x, double y) -> std::optional<std::array<int, 3>> {
+      const ScreenPoint at = onScreen(s.at, x, y);
+      if (at.x < 0 || at.y < 0 || at.x >= s.shot.width || at.y >= s.shot.height) return std::nullopt;
+      return rgbOf(s.shot.at(at.x, at.y));
+    };
+    const auto dark = [](const std::array<int, 3>& c) { return std::max({c[0], c[1], c[2]}) <= 0x40; };
+    const auto light = [](const std::array<int, 3>& c) { return std::min({c[0], c[1], c[2]}) >= 0x70; };
+    for (int top = 0; top + kPlateHeight <= kStageHeight; ++top) {
+      if (const auto corner = pixel(kPlateLeft, top); !corner || !dark(*corner)) continue;
+      int plate = 0, letters = 0;
+      for (int y = top; y < top + kPlateHeight; ++y)
+        for (int x = kPlateLeft; x < kPlateRight; x += 2)
+          if (const auto c = pixel(x, y)) plate += dark(*c), letters += light(*c);
+      const int all = (kPlateRight - kPlateLeft) / 2 * kPlateHeight;
+      if (plate > all * 3 / 5 && letters > all / 50) return true;
+    }
+    return false;
+  }
+
+  static std::string when(const Shown& s) { return "at " + std::to_string(s.since.count()) + " ms"; }
+
+  static std::string told(const std::vector<std::string>& faults, std::size_t looks) {
+    std::string out = std::to_string(faults.size()) + " of " + std::to_string(looks) + " looks:";
+    for (std::size_t i = 0; i < faults.size() && i < 6; ++i) out += "\n  " + faults[i];
+    return out;
   }
 };
 
 // Another game holds the data folder, so the game starts with its notice, full screen or
-// in a window as the save has it. From the first picture the game draws, it fills the
-// window at the window's scale, the desktop nowhere showing through, and the notice is on
-// it: in each picture of the first second.
-TEST_P(FirstPictures, FillTheWindowWithTheNoticeOnThem) {
-  using Clock = std::chrono::steady_clock;
+// in a window as the save has it, and goes on from its start to the hub. From the
+// window's first moment on the screen, each picture of the first second is the game's at
+// the window's scale, the desktop nowhere showing through, with the notice on it.
+TEST_P(FirstPictures, AreTheGamesWithItsNoticeFromTheWindowsFirstMoment) {
   const Opening& o = GetParam();
-  screen().paintDesktop(kDesktop);
   const testsupport::OtherGame other(program.data());
   ASSERT_TRUE(other.holds());
   program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
-  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
-  std::optional<Clock::time_point> first;
-  int looks = 0;
+  ASSERT_TRUE(program.start({}, screen().name()));
+  const std::vector<Shown> looks =
+      watchPictures([](const Shown& first, const Shown& last) { return last.since - first.since > 1s; });
+  ASSERT_FALSE(looks.empty()) << "no window showed: " << why();
   std::vector<std::string> faults;
-  const auto giveUp = Clock::now() + testsupport::WindowPatience{}.toShow;
-  while (Clock::now() < giveUp && !program.ended() && (!first || Clock::now() - *first < 1s)) {
-    const std::optional<Look> l = look();
-    const ScreenPicture shot = screen().picture();
-    if (!l || shot.pixels.empty()) continue;
-    const InTheWindow seen = inTheWindow(shot, l->inside);
-    if (!first && seen.drawn == 0) continue;
-    if (!first) first = Clock::now();
-    ++looks;
-    const std::string when =
-        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *first).count()) + " ms";
-    if (seen.desktop > 0)
-      faults.push_back("at " + when + " the desktop shows in " + std::to_string(seen.desktop * 4) + " pixels of " +
-                       text(l->inside));
-    else if (!noticeOn(shot, *l)) faults.push_back("at " + when + " no notice");
+  for (const Shown& s : looks) {
+    if (const int desktop = desktopIn(s.shot, s.at.inside); desktop > 0)
+      faults.push_back(when(s) + " the desktop shows in " + std::to_string(desktop * 4) + " pixels of " +
+                       text(s.at.inside));
+    else if (!noticeOn(s)) faults.push_back(when(s) + " no notice");
+    else continue;
+    testsupport::keepPicture(s.shot, std::string("first-") + o.name + "-" + std::to_string(s.since.count()));
   }
-  ASSERT_TRUE(first) << "the game drew nothing in its window: " << why();
-  std::string told;
-  for (std::size_t i = 0; i < faults.size() && i < 6; ++i) told += "\n  " + faults[i];
-  EXPECT_TRUE(faults.empty()) << faults.size() << " of " << looks << " looks in the first second:" << told;
+  EXPECT_TRUE(faults.empty()) << told(faults, looks.size());
   program.stop();
 }
+
+// The full-screen button pressed twice, out of the mode the game started in and back: each
+// picture of the window from the press until it has stood a moment at its new size is the
+// game's, the desktop nowhere showing through it (as it would around the window's old
+// picture, full screen), and the options' full-screen button on it.
+class PicturesThroughTheSwitch : public FirstPictures {};
+
+TEST_P(PicturesThroughTheSwitch, AreTheGamesAndNeverTheDesktop) {
+  const Opening& o = GetParam();
+  program.writeSave(runtime::makeMap({{"Fullscreen", o.fullScreen}, {"First_Time_Playing", false}}));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  watch({0, 0}, 500ms);
+  ASSERT_TRUE(drawn) << whyNotDrawn();
+  bool full = o.fullScreen;
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE("press " + std::to_string(press));
+    const std::optional<Look> before = look();
+    ASSERT_TRUE(before) << why();
+    screen().click(onScreen(*before, kButtonX, kButtonY));
+    full = !full;
+    const ScreenRect want = expectedInside(full);
+    // Until the window has stood a third of a second at the new mode's size.
+    std::optional<std::chrono::milliseconds> arrived;
+    const std::vector<Shown> looks = watchPictures([&](const Shown&, const Shown& last) {
+      if (last.at.inside.width != want.width || last.at.inside.height != want.height) arrived.reset();
+      else if (!arrived) arrived = last.since;
+      return arrived && last.since - *arrived > 330ms;
+    });
+    ASSERT_FALSE(looks.empty()) << why();
+    std::vector<std::string> faults;
+    for (const Shown& s : looks) {
+      if (const int desktop = desktopIn(s.shot, s.at.inside); desktop > 0)
+        faults.push_back(when(s) + " the desktop shows in " + std::to_string(desktop * 4) + " pixels of " +
+                         text(s.at.inside));
+      else if (!fullScreenButtonIn(s.shot, s.at.inside))
+        faults.push_back(when(s) + " no full-screen button in " + text(s.at.inside));
+    }
+    EXPECT_TRUE(faults.empty()) << told(faults, looks.size());
+    const ScreenRect at = looks.back().at.inside;
+    ASSERT_TRUE(at.width == want.width && at.height == want.height)
+        << "the button did not switch: the window stands at " << text(at) << "; " << why();
+  }
+  program.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PicturesThroughTheSwitch, ::testing::ValuesIn(kEveryShape),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstPictures, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });

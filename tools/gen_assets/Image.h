@@ -36,5 +36,9 @@ struct Image {
 
 // Writes an 8-bit RGBA PNG; throws std::runtime_error naming the file on failure.
 void writePng(const Image& image, const std::string& path);
+// The same as a PNG of its palette where the image has at most 256 colours, as a font's
+// page has (its colour and the clear): the same pixels, read back in a good part of the
+// time a large page takes as RGBA.
+void writePalettePng(const Image& image, const std::string& path);
 
 }  // namespace gen

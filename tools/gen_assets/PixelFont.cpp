@@ -1,6 +1,8 @@
 #include "PixelFont.h"
 
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace gen {
 namespace {
@@ -136,9 +138,23 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
   const int count = kLast - kFirst + 1;
   const int rows = (count + kPerRow - 1) / kPerRow;
   const int asciiHeight = rows * kCellH;
-  // Wide glyphs in cells of 16 x 16, sixteen to a row, below the ASCII cells.
-  const int wideRows = (int(wide.size()) + kPerRow - 1) / kPerRow;
-  Image base(wide.empty() ? kPerRow * kCellW : kPerRow * 16, asciiHeight + wideRows * kWideH);
+  // Accented Latin letters in the font's own style in place of the wide font's.
+  GlyphTable own = wide;
+  for (auto& [code, g] : own) composedLatin(code, g);
+  // Wide glyphs 16 rows high, side by side at their own widths in rows as wide as
+  // sixteen full-width ones, below the ASCII cells.
+  const int rowWidth = kPerRow * 16;
+  std::vector<std::pair<int, int>> corners;  // of each glyph of `own`, in its order
+  int across = 0, wideRows = own.empty() ? 0 : 1;
+  for (const auto& [code, g] : own) {
+    if (across + g.width > rowWidth) {
+      across = 0;
+      ++wideRows;
+    }
+    corners.emplace_back(across, asciiHeight + (wideRows - 1) * kWideH);
+    across += g.width;
+  }
+  Image base(wide.empty() ? kPerRow * kCellW : rowWidth, asciiHeight + wideRows * kWideH);
   for (int c = kFirst; c <= kLast; ++c) {
     int i = c - kFirst, cx = (i % kPerRow) * kCellW, cy = (i / kPerRow) * kCellH;
     const uint16_t* cols = glyphColumns(c);
@@ -146,16 +162,12 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
       for (int y = 0; y < kGlyphRows; ++y)
         if (cols[x] >> y & 1) base.set(cx + x, cy + 1 + y, colour);
   }
-  // Accented Latin letters in the font's own style in place of the wide font's.
-  GlyphTable own = wide;
-  for (auto& [code, g] : own) composedLatin(code, g);
-  int k = 0;
+  std::size_t k = 0;
   for (const auto& [code, g] : own) {
-    int cx = (k % kPerRow) * 16, cy = asciiHeight + (k / kPerRow) * kWideH;
+    const auto [cx, cy] = corners[k++];
     for (int y = 0; y < kWideH; ++y)
       for (int x = 0; x < g.width; ++x)
         if (g.on(x, y)) base.set(cx + x, cy + y, colour);
-    ++k;
   }
   FontPage out;
   out.page = base.scaled(scale);
@@ -187,9 +199,8 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
   for (const auto& [code, g] : own) {
     // A full-width glyph fills its 16 columns; the gap keeps it off its neighbours.
     const int gap = g.width == 16 ? wideGap : 0;
-    glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width + 2 * gap,
-          gap);
-    ++k;
+    const auto [cx, cy] = corners[k++];
+    glyph(long(code), cx, cy, g.width, kWideH, 0, g.width + 2 * gap, gap);
   }
   xml << "  </chars>\n</font>\n";
   out.descriptor = xml.str();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace gen {
 
@@ -59,6 +60,25 @@ GlyphTable readUnifont(const fs::path& hexFile, const std::set<char32_t>& wanted
     }
     out[char32_t(code)] = std::move(g);
   }
+  return out;
+}
+
+std::set<char32_t> typedCharacters() {
+  static const std::pair<char32_t, char32_t> ranges[] = {
+      {0x00A0, 0x00AC}, {0x00AE, 0x024F},  // Latin-1 and Latin Extended-A, -B; no soft hyphen
+      {0x1EA0, 0x1EF9},                    // Vietnamese
+      {0x0370, 0x03FF},                    // Greek
+      {0x0400, 0x04FF},                    // Cyrillic
+      {0x0531, 0x058A},                    // Armenian
+      {0x10D0, 0x10FF},                    // Georgian
+      {0x02C6, 0x02DD},                    // the marks of dead keys
+      {0x2010, 0x2027}, {0x2030, 0x205E},  // punctuation, without spaces of other widths
+      {0x20A0, 0x20C0},                    // currency signs
+      {0x2116, 0x2116}, {0x2122, 0x2122},  // № ™
+  };
+  std::set<char32_t> out;
+  for (const auto& [first, last] : ranges)
+    for (char32_t c = first; c <= last; ++c) out.insert(c);
   return out;
 }
 

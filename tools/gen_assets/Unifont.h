@@ -24,6 +24,14 @@ using GlyphTable = std::map<char32_t, WideGlyph>;
 // wanted line is malformed.
 GlyphTable readUnifont(const std::filesystem::path& hexFile, const std::set<char32_t>& wanted);
 
+// The characters beyond ASCII that keyboards type and a line of text shows one after
+// another, left to right, each as it stands: the Latin letters (Latin-1 and the Latin
+// Extended blocks A and B, Vietnamese), Greek, Cyrillic, Armenian and Georgian, the
+// marks that dead keys type alone, punctuation, currency signs, № and ™. Scripts written
+// from right to left (Hebrew, Arabic), or whose letters change with their neighbours or
+// stack (Arabic, Devanagari, Thai), and the ideographs, are not among them.
+std::set<char32_t> typedCharacters();
+
 // Every code point above 126 in the UTF-8 text (malformed bytes are skipped).
 void collectWideCharacters(const std::string& utf8, std::set<char32_t>& out);
 

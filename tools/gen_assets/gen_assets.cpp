@@ -9,11 +9,12 @@
 // files of content/data/ as they are, and the pictures of the art's "dataImages"
 // (masks, window pieces) drawn by code at their own size. A font marked "unicode"
 // also gets, from Unifont, every character beyond ASCII that the game's texts (the
-// scripts under --texts and the content's own JSON) use. Descriptions and the
-// manifest are only rewritten when they change, so unchanged record files are not
-// compiled again. Once the record files are compiled, --sums writes into the manifest
-// of the game folder DIR the length and CRC-32 of every asset's file, by which the
-// game tells a damaged file from the one shipped.
+// scripts under --texts and the content's own JSON) use; one marked "typed" as well
+// those that keyboards type (gen::typedCharacters). Descriptions and the manifest are
+// only rewritten when they change, so unchanged record files are not compiled again.
+// Once the record files are compiled, --sums writes into the manifest of the game
+// folder DIR the length and CRC-32 of every asset's file, by which the game tells a
+// damaged file from the one shipped.
 #include <zlib.h>
 
 #include <algorithm>
@@ -152,30 +153,39 @@ class Generator {
                   "background-" + b.at("id").dump() + "-0.png");
   }
 
-  // The glyphs of every character beyond ASCII in the game's texts, read once.
-  const gen::GlyphTable& wideGlyphs() {
-    if (wideRead_) return wide_;
-    wideRead_ = true;
-    if (texts_.empty() || unifont_.empty())
-      throw std::runtime_error("a font marked \"unicode\" needs --texts and --unifont");
-    std::set<char32_t> used;
-    gen::collectWideCharactersIn(texts_, {".cpp", ".h"}, used);
-    gen::collectWideCharactersIn(content_, {".json"}, used);
-    wide_ = gen::readUnifont(unifont_, used);
-    return wide_;
+  // The glyphs of every character beyond ASCII in the game's texts, and with them those of
+  // the characters keyboards type, each read once.
+  const gen::GlyphTable& wideGlyphs(bool typed) {
+    if (!wideRead_) {
+      wideRead_ = true;
+      if (texts_.empty() || unifont_.empty())
+        throw std::runtime_error("a font marked \"unicode\" needs --texts and --unifont");
+      std::set<char32_t> used;
+      gen::collectWideCharactersIn(texts_, {".cpp", ".h"}, used);
+      gen::collectWideCharactersIn(content_, {".json"}, used);
+      std::set<char32_t> all = gen::typedCharacters();
+      all.insert(used.begin(), used.end());
+      typed_ = gen::readUnifont(unifont_, all);
+      for (const auto& [code, glyph] : typed_)
+        if (used.count(code)) wide_.emplace(code, glyph);
+    }
+    return typed ? typed_ : wide_;
   }
 
   void writeFonts() {
     for (const auto& f : art_.at("fonts")) {
       static const gen::GlyphTable none;
-      const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
+      const bool typed = f.value("typed", false);
+      if (typed && !f.value("unicode", false))
+        throw std::runtime_error("font " + f.at("id").dump() + " is \"typed\" but not \"unicode\"");
+      const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs(typed) : none;
       for (double s : scales_) {
         const uint32_t colour = f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu;
         gen::FontPage page = f.value("small", false)
                                  ? gen::makeSmallFontPage(s, colour, f.at("name"))
                                  : gen::makeFontPage(s, colour, f.at("name"), wide, f.value("wideGap", 0));
         std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
-        writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
+        writeAsset(base + ".png", [&](const fs::path& p) { gen::writePalettePng(page.page, p.string()); });
         writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
       }
     }
@@ -261,7 +271,7 @@ class Generator {
   }
 
   fs::path content_, work_, game_, texts_, unifont_;
-  gen::GlyphTable wide_;
+  gen::GlyphTable wide_, typed_;
   bool wideRead_ = false;
   std::vector<double> scales_;
   Json art_;

@@ -15,6 +15,7 @@
 #include "platform/app/waysout/ProgramEnd.h"
 #include "platform/app/waysout/StopSignals.h"
 #include "platform/app/waysout/XErrors.h"
+#include "platform/app/x11/Connection.h"
 #include "platform/input/InputDevices.h"
 #include "runtime/Trace.h"
 
@@ -36,13 +37,13 @@ void endAtOnceWhileRunning(int status, void*) {
 // comes before those of what the start-up loaded (the GL driver's among them).
 void registerEndAtOnce() { on_exit(endAtOnceWhileRunning, nullptr); }
 
-// The work area of the game window's display (of the first without a window), where
-// the box stands; none when SDL cannot tell.
-WindowPlacement::Rect workAreaFor(SDL_Window* window) {
-  WindowPlacement::Rect area;
+// The bounds of the game window's display (of the first without a window), in whose
+// work area the box stands; none when SDL cannot tell.
+WindowPlacement::Rect displayOf(SDL_Window* window) {
+  SDL_Rect b{0, 0, 0, 0};
   if (SDL_WasInit(SDL_INIT_VIDEO))
-    Window::workAreaOf(window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0, area);
-  return area;
+    SDL_GetDisplayBounds(window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0, &b);
+  return {b.x, b.y, b.w, b.h};
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {
@@ -50,11 +51,15 @@ void showErrorBox(const std::string& title, const std::string& text) {
   // ends it as a signal does, at once, and not as a way out that gives 0.
   StopSignals::endAtOnceFromNow();
   Application* app = gCurrent.load();
+  // A start that found no display to show a window on has none for a box either: what it
+  // said on standard error is all, and no box is tried where it cannot show (an X server
+  // that refused the game would refuse each box, and say so each time).
+  if (app && !app->noDisplay().empty()) return;
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
-  const WindowPlacement::Rect area = workAreaFor(parent);
+  const WindowPlacement::Rect display = displayOf(parent);
   // Ours on an X display; SDL's elsewhere.
   auto show = [&] {
-    if (!ErrorBox::show(title, text, area))
+    if (!ErrorBox::show(title, text, display))
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
   };
   // From a child that ends with the game, with whatever SDL forks for its box; the game
@@ -86,14 +91,32 @@ bool showsNothing(const char* driver) {
   return false;
 }
 
-// The displays the environment names that did not answer.
+// The displays the environment names that did not answer, or refused the game.
 std::string unanswered(const char* x11, const char* wayland) {
   std::string said;
-  if (x11) said = std::string("no X server answers on DISPLAY=") + x11;
+  const bool refused = x11 && native::serverRefuses(x11);
+  if (refused) said = std::string("the X server on DISPLAY=") + x11 + " refused the game's connection";
+  else if (x11) said = std::string("no X server answers on DISPLAY=") + x11;
   if (wayland)
-    said += (said.empty() ? "no Wayland compositor answers" : ", nor a Wayland compositor") +
+    said += (said.empty() ? "no Wayland compositor answers"
+             : refused    ? ", and no Wayland compositor answers"
+                          : ", nor a Wayland compositor") +
             std::string(" on WAYLAND_DISPLAY=") + wayland;
+  if (refused)
+    said += "; start the game as the user whose desktop it is, or with XAUTHORITY naming that user's authority file";
   return said;
+}
+
+// Wayland's client library says that a session without a runtime folder has none, as it
+// looks for a compositor there: named by neither WAYLAND_DISPLAY nor that folder, none
+// can answer, and SDL is kept from looking (its other drivers in their order).
+void passOverWaylandWhereNoneCanAnswer() {
+  if (named("WAYLAND_DISPLAY") || named("XDG_RUNTIME_DIR")) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+    if (const char* d = SDL_GetVideoDriver(i); d && std::strcmp(d, "wayland") != 0)
+      drivers += (drivers.empty() ? "" : ",") + std::string(d);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 }  // namespace
 
@@ -111,8 +134,10 @@ void Application::startVideo() {
   const char* wayland = named("WAYLAND_DISPLAY");
   if (!chosen && !x11 && !wayland) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    noDisplay_ = "no display to show a window on (DISPLAY is not set)";
+    noDisplay_ = std::string("no display to show a window on (DISPLAY is ") +
+                 (std::getenv("DISPLAY") ? "empty" : "not set") + ")";
   }
+  if (!chosen) passOverWaylandWhereNoneCanAnswer();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
     video_ = true;
   } else {

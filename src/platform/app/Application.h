@@ -67,6 +67,7 @@ class Application {
   // Whether exec() draws each frame (on by default). Off, frames are stepped
   // but only a capture (Window::captureFrame) draws.
   void setDrawFrames(bool on) { drawFrames_ = on; }
+  bool drawsFrames() const { return drawFrames_; }
 
   // Every SDL event, as a const SDL_Event*, before the window handles it.
   Signal<const void*> onEvent;

@@ -14,6 +14,7 @@
 #include "platform/app/window/NativeWindow.h"
 #include "platform/display/Stage.h"
 #include "platform/input/KeyCodes.h"
+#include "platform/input/KeyLayout.h"
 
 namespace platform {
 
@@ -38,6 +39,9 @@ struct InputDevices::State {
   std::vector<std::unique_ptr<Joystick>> gone;
   bool left = false, right = false, middle = false;
   bool textInput = false;
+  // The keyboard layout, read at the first key after the start or a change of layout.
+  KeyLayout keys;
+  bool keysRead = false;
   // The window system's text carries no repeat mark of its own: it follows the key-down
   // that typed it, so the text after a repeated key-down is that key's repeat.
   bool keyRepeating = false;
@@ -94,6 +98,15 @@ std::vector<int> codePointsOf(std::string_view s) {
     i += ok ? n : 1;
   }
   return out;
+}
+
+const KeyLayout& keyLayout() {
+  State& s = st();
+  if (!s.keysRead) {
+    s.keys = KeyLayout::read([](int place) { return SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place)); });
+    s.keysRead = true;
+  }
+  return s.keys;
 }
 
 void sendKey(const KeyboardEvent& e) {
@@ -249,6 +262,7 @@ void InputDevices::close() {
   s.touches.clear();
   s.primaryTouch = -1;
   s.left = s.right = s.middle = false;
+  s.keysRead = false;
   InputDevices::useEventSource(nullptr);
   s.stage = nullptr;
   if (s.open && SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
@@ -334,7 +348,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       KeyboardEvent k(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP);
-      k.keyCode = classicKeyCode(e.key.keysym.sym, e.key.keysym.scancode);
+      k.keyCode = keyLayout().keyCode(e.key.keysym.sym, e.key.keysym.scancode);
       k.charCode = charCodeFor(e.key.keysym.sym, e.key.keysym.mod);
       // The text input events bring this key's character, in the layout in use.
       if (s.textInput && k.charCode >= 32 && k.charCode != 127) k.charCode = 0;
@@ -348,6 +362,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
       sendKey(k);
       break;
     }
+    case SDL_KEYMAPCHANGED: s.keysRead = false; break;
     case SDL_TEXTINPUT:
       if (!s.textInput) break;
       for (TextInputEvent& t : textEvents(e.text.text)) {

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-int classicKeyCode(int32_t key, int scancode) {
+int symbolKeyCode(int32_t key) {
   if (key >= SDLK_a && key <= SDLK_z) return 65 + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return 48 + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
@@ -67,7 +67,34 @@ int classicKeyCode(int32_t key, int scancode) {
     case SDLK_QUOTE: return 222;
     default: break;
   }
-  return kUnmappedKeyBase + (scancode > 0 ? scancode : 0);
+  return 0;
+}
+
+int classicKeyCode(int32_t key, int scancode) {
+  if (const int code = symbolKeyCode(key)) return code;
+  return unmappedKeyCode(scancode);
+}
+
+int unmappedKeyCode(int scancode) { return kUnmappedKeyBase + (scancode > 0 ? scancode : 0); }
+
+int placeKeyCode(int scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 65 + (scancode - SDL_SCANCODE_A);
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return 49 + (scancode - SDL_SCANCODE_1);
+  switch (scancode) {
+    case SDL_SCANCODE_0: return 48;
+    case SDL_SCANCODE_MINUS: return 189;
+    case SDL_SCANCODE_EQUALS: return 187;
+    case SDL_SCANCODE_LEFTBRACKET: return 219;
+    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_BACKSLASH: return 220;
+    case SDL_SCANCODE_SEMICOLON: return 186;
+    case SDL_SCANCODE_APOSTROPHE: return 222;
+    case SDL_SCANCODE_GRAVE: return 192;
+    case SDL_SCANCODE_COMMA: return 188;
+    case SDL_SCANCODE_PERIOD: return 190;
+    case SDL_SCANCODE_SLASH: return 191;
+    default: return 0;
+  }
 }
 
 int keyLocation(int32_t key) {

@@ -10,6 +10,13 @@ inline constexpr int kUnmappedKeyBase = 7001;
 
 // `sdlKey` is an SDL_Keycode, `sdlScancode` an SDL_Scancode.
 int classicKeyCode(int32_t sdlKey, int sdlScancode);
+// The classic code of what the key gives (a letter, a digit, a named key); 0 for none.
+int symbolKeyCode(int32_t sdlKey);
+// The code of a key that has no classic code.
+int unmappedKeyCode(int sdlScancode);
+// The classic code of the key at that place on a US keyboard: the letters, the digit
+// row and the punctuation keys among them; 0 for any other place.
+int placeKeyCode(int sdlScancode);
 // 0 standard, 1 left, 2 right, 3 numeric keypad.
 int keyLocation(int32_t sdlKey);
 // The character the key types with these modifiers (SDL KMOD_* bits) on a US

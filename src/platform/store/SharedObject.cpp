@@ -125,6 +125,12 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
   return so;
 }
 
+std::shared_ptr<SharedObject> SharedObject::openAlready(const std::string& name, const std::string& localPath) {
+  auto& stores = openStores();
+  const auto it = stores.find(StoreFiles::pathFor(name, localPath).string());
+  return it == stores.end() ? nullptr : it->second;
+}
+
 void SharedObject::purge() {
   openStores().clear();
   toldNotHeld().clear();

@@ -25,6 +25,9 @@ class SharedObject {
   // running program holds, or that no lock can be had of (StoreFiles::dataFolderHold),
   // is told at the first store: this game then reads it, and saves nothing there.
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
+  // The store of a name that a getLocal has read already; null, with nothing read, when
+  // none has.
+  static std::shared_ptr<SharedObject> openAlready(const std::string& name, const std::string& localPath = "");
   // Forgets every open store, so the next getLocal reads its file again (and tells
   // again what it tells).
   static void purge();

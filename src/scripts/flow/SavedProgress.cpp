@@ -246,6 +246,17 @@ std::optional<bool> SavedProgress::savedFullScreen() {
   return choice.getBool();
 }
 
+bool SavedProgress::readAhead() {
+  return platform::store::SharedObject::openAlready(SAVE, zorbyne::utils::Utils::localSavePath) != nullptr;
+}
+
+Dynamic SavedProgress::savedValue(const std::string& name) {
+  auto store = platform::store::SharedObject::openAlready(SAVE, zorbyne::utils::Utils::localSavePath);
+  if (!store || !store->data || !store->data.exists(name)) return Dynamic();
+  const Dynamic value = store->data->get(name);
+  return acceptable(name, value) ? value : Dynamic();
+}
+
 Dynamic SavedProgress::startingValue(const std::string& name) {
   auto* model = zorbyne::models::GameModel::instance.get();
   if (!model || !model->gameAttributes) return Dynamic();

@@ -37,6 +37,12 @@ class SavedProgress {
   // mode (the load reads the same store again, not the file); the program keeps it in
   // Config::savedFullScreen for the engine and the start-up scene.
   static std::optional<bool> savedFullScreen();
+  // Whether the save has been read before the load (the program reads it for the mode its
+  // window opens in): the data folder's hold is known then.
+  static bool readAhead();
+  // The save's value of a game attribute, read ahead; null where the save was not, or
+  // holds none the game accepts.
+  static runtime::Dynamic savedValue(const std::string& name);
   // The starting value of the game data, a list copied, or null.
   static runtime::Dynamic startingValue(const std::string& name);
 

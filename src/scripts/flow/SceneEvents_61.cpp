@@ -63,6 +63,13 @@ void SceneEvents_61::init() {
   // The mode the save holds, which the load applies, where the program opened its window
   // in it: the start never shows another. Otherwise the data's.
   setFullScreen(zorbyne::Config::savedFullScreen.value_or(isTrue(FULL_SCREEN)));
+  // Where the save has been read ahead, the data folder's hold is known: a game that saves
+  // nothing says so on its first picture, in the language the save holds.
+  if (SavedProgress::readAhead()) {
+    if (const Dynamic language = SavedProgress::savedValue("Language"); language.isString())
+      setGameAttribute("Language", language);
+    tellIfNotSaving();
+  }
   after(50, [this] { load(); });
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });

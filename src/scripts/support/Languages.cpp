@@ -1,5 +1,7 @@
 #include "scripts/support/Languages.h"
 
+#include "scripts/support/GameAttributes.h"
+
 namespace scripts {
 
 const ByLanguage LANGUAGES = {"English", "Schinese", "Tchinese",   "French",
@@ -9,6 +11,11 @@ const char* localized(const std::string& language, const ByLanguage& texts) {
   for (std::size_t i = 0; i < LANGUAGES.size(); ++i)
     if (language == LANGUAGES[i]) return texts[i];
   return nullptr;
+}
+
+const char* inChosenLanguage(const ByLanguage& texts) {
+  const char* text = localized(attributeText("Language"), texts);
+  return text ? text : texts[0];
 }
 
 const ByLanguage PRESS_ANY_KEY = {"Press Any Key",

@@ -13,6 +13,9 @@ extern const ByLanguage LANGUAGES;
 inline constexpr const char* NO_LANGUAGE_YET = "Null";
 // The entry of `texts` for the language; null when it is none of the eight.
 const char* localized(const std::string& language, const ByLanguage& texts);
+// The entry for the language the player chose (the game attribute "Language"); the
+// English one while it is none of the eight.
+const char* inChosenLanguage(const ByLanguage& texts);
 
 // "Press Any Key" in each language.
 extern const ByLanguage PRESS_ANY_KEY;

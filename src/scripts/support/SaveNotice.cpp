@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Ids.h"
 #include "scripts/support/Texts.h"
 #include "zorbyne/behavior/Script.h"
@@ -29,11 +28,6 @@ SaveNotice* gLive = nullptr;
 // The lines stand on a black plate, so that they read over any scene.
 constexpr std::int32_t kPad = 3;
 
-const char* inLanguage(const ByLanguage& texts) {
-  const char* text = localized(attributeText("Language"), texts);
-  return text ? text : texts[0];
-}
-
 }  // namespace
 
 SaveNotice::SaveNotice() { gLive = this; }
@@ -54,7 +48,13 @@ void SaveNotice::tell(const ByLanguage* why) {
 }
 
 void SaveNotice::tellNotSaving(const ByLanguage& why) {
-  if (gLive) gLive->say({&why, &PROGRESS_WILL_NOT_BE_SAVED});
+  if (!gLive) return;
+  // Told already, and showing still.
+  const std::vector<const ByLanguage*> lines{&why, &PROGRESS_WILL_NOT_BE_SAVED};
+  if (gLive->stepsLeft_ > 0 && gLive->lines_ == lines) return;
+  gLive->say(lines);
+  // In the scene under way, on the picture drawn next: the start's first.
+  if (Script::engine) gLive->show();
 }
 
 void SaveNotice::say(std::vector<const ByLanguage*> lines) {
@@ -75,7 +75,7 @@ std::optional<ShownAreas::Area> SaveNotice::shownAt() {
 std::vector<std::string> SaveNotice::shownLines() {
   std::vector<std::string> lines;
   if (showing())
-    for (const ByLanguage* texts : gLive->lines_) lines.emplace_back(inLanguage(*texts));
+    for (const ByLanguage* texts : gLive->lines_) lines.emplace_back(inChosenLanguage(*texts));
   return lines;
 }
 
@@ -110,7 +110,7 @@ void SaveNotice::show() {
   if (!fontHeight || lines_.empty()) return;
   const double line = std::ceil(*fontHeight / zorbyne::EngineStatics::SCALE);
   double widest = 0;
-  for (const ByLanguage* texts : lines_) widest = std::max(widest, textWidth(PROMPT_FONT, inLanguage(*texts)));
+  for (const ByLanguage* texts : lines_) widest = std::max(widest, textWidth(PROMPT_FONT, inChosenLanguage(*texts)));
   if (widest <= 0) return;
   const auto w = static_cast<std::int32_t>(std::ceil(widest)) + 2 * kPad;
   const auto h = static_cast<std::int32_t>(line) * static_cast<std::int32_t>(lines_.size()) + 2 * kPad;
@@ -118,7 +118,7 @@ void SaveNotice::show() {
   if (!plate) return;
   ScriptImages::fillImage(plate, 0x000000);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const char* text = inLanguage(*lines_[i]);
+    const char* text = inChosenLanguage(*lines_[i]);
     const double x = (widest - textWidth(PROMPT_FONT, text)) / 2;
     ScriptImages::drawTextOnImage(plate, text, kPad + static_cast<std::int32_t>(x),
                                   kPad + static_cast<std::int32_t>(line * static_cast<double>(i)), font);

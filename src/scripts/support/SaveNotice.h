@@ -48,7 +48,8 @@ class SaveNotice : public zorbyne::Extension {
   // notice.
   static void tell(const ByLanguage* why = nullptr);
   // A game that will save nothing in this run because of `why`: `why` over "Progress
-  // will not be saved", at once, as tell shows its lines.
+  // will not be saved", in the scene under way from the picture drawn next (the start's
+  // first); nothing new while they show.
   static void tellNotSaving(const ByLanguage& why);
 
   void preSceneUpdate() override;

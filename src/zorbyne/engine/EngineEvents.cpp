@@ -98,7 +98,10 @@ void Engine::setFullScreen(bool value) {
   if (isFullScreen == value) return;
   ignoreResize = true;
   isFullScreen = value;
-  reloadScreen();
+  // A window that goes back to where it stood keeps the size its player gave it: the
+  // stage fits it, and nothing is asked of the window.
+  const UniversalWindow* w = Universal::window;
+  redoScreen(!value && w && w->returnsToItsWindowedPlace());
   invokeListeners(whenFullscreenChanged.get(), {}, "setFullScreen");
   ignoreResize = false;
 }

@@ -84,6 +84,10 @@ class Input {
   // ---- controls and key state ----
   static std::map<std::string, ControlRef> _controlMap;
   static std::vector<bool> _key;
+  // How many times a key without a classic code went down (its repeats not counted):
+  // no control or listener takes such a key, so a menu that waits for a key counts them
+  // to tell its player that the key pressed cannot be taken.
+  static inline std::int64_t keysWithoutCode = 0;
   static std::vector<ControlRef> _controlsToReset;
   static InputMethod_Int _keyInput;
   static InputMethod_String _joyInput;

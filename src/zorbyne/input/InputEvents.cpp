@@ -181,7 +181,10 @@ void Input::enable() {
 
 void Input::onKeyDown(const KeyboardEvent& e) {
   const int code = e.keyCode;
-  if (code > kMaxKeyCode) return;
+  if (code > kMaxKeyCode) {
+    if (!e.repeat) ++keysWithoutCode;
+    return;
+  }
   const std::shared_ptr<InputKeyboardEvent> told = InputKeyboardEvent::from(e);
   const bool back = InputHooks::heldBack(told->press());
   std::vector<ControlRef> pressedNow;
@@ -409,6 +412,7 @@ void Input::resetStatics() {
   _enabled = false;
 
   _key = {};
+  keysWithoutCode = 0;
   _joySensitivity = 0.12;
   _joyState = {};
 

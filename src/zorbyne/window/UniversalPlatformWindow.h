@@ -16,9 +16,10 @@ class UniversalPlatformWindow : public UniversalWindow {
   double pixelRatio() const override { return window_.scale(); }
   bool roomForWindow(int& width, int& height) const override { return window_.roomOnDisplay(width, height); }
   std::string renderContextType() const override { return window_.contextType(); }
-  bool fullscreenFlag() const override { return window_._fullscreen; }
+  bool fullscreenFlag() const override { return window_.fullscreenAsked(); }
   void setFullscreenFlag(bool on) override { window_._fullscreen = on; }
   bool minimizedFlag() const override { return window_._minimized; }
+  bool returnsToItsWindowedPlace() const override { return window_.returnsToItsWindowedPlace(); }
 
   platform::app::Window& window() { return window_; }
 

@@ -47,6 +47,11 @@ class UniversalWindow {
   virtual bool fullscreenFlag() const = 0;
   virtual void setFullscreenFlag(bool on) = 0;
   virtual bool minimizedFlag() const = 0;
+  // Whether the window, full screen, goes back as it leaves to where it stood as a window
+  // before (its window manager, or the window itself, puts it back there, as large as its
+  // player had it, maximised if it was); false for one full screen since it opened, which
+  // the engine sizes.
+  virtual bool returnsToItsWindowedPlace() const { return false; }
 
   WindowSignal onRestore;
   WindowSignal onMaximize;

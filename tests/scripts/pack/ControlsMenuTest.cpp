@@ -9,6 +9,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/input/InputDevices.h"
+#include "platform/input/KeyCodes.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
@@ -103,6 +104,16 @@ struct Menu {
     game = Game::build(s);
     m = &game->sceneScript<Design_670_670_SetControls>();
     game->step(5);  // the fade and the input restart are over, the menu drawn once
+  }
+  // How many pixels of the menu image are drawn on, in `rows` rows from (x, y) percent of
+  // the screen to 95 percent of its width: where the description goes.
+  int inkedFrom(int x, int y, int rows) const {
+    const auto image = m->_MenuImage.picture();
+    const int w = image->width(), h = image->height();
+    int n = 0;
+    for (int row = h * y / 100; row < h * y / 100 + rows; ++row)
+      for (int column = w * x / 100; column < w * 95 / 100; ++column) n += (image->getPixel32(column, row) >> 24) != 0;
+    return n;
   }
   // The highlight on control i of the list, waiting for its new key or input.
   void arm(double i) {
@@ -304,6 +315,55 @@ TEST(SetControls, BlockedInputsAndInputsWhileNothingIsWantedBindNothing) {
   EXPECT_EQ(padOf("action1"), std::vector<std::string>{"0"});
   EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("UP")});
   gamekit::expectNoErrors(*t.game);
+}
+
+// A key without a code (ä on a German layout) reaches no listener; while the menu waits
+// for a key it tells the player, in the chosen language, where the description goes,
+// and waits on: the next key it can take is the control's, and the note goes.
+TEST(SetControls, AKeyItCannotTakeIsToldInThePlayersLanguageWhileItWaits) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"English", "This key cannot be used: press another"},
+      {"Schinese", "无法使用此键：请按其他键"},
+      {"Tchinese", "無法使用此鍵：請按其他鍵"},
+      {"French", "Cette touche ne peut pas servir : appuyez sur une autre"},
+      {"German", "Diese Taste geht nicht: bitte eine andere drücken"},
+      {"Japanese", "このキーは使えません：別のキーを押してください"},
+      {"Portuguese", "Esta tecla não pode ser usada: pressione outra"},
+      {"Spanish", "Esta tecla no se puede usar: pulsa otra"},
+      {"Null", "This key cannot be used: press another"},
+  };
+  // The key right of L (SDL's scancode 52): ä on a German layout.
+  const std::int32_t keyOfA = platform::unmappedKeyCode(52);
+  for (const auto& [language, note] : languages) {
+    SCOPED_TRACE(language);
+    // The description's fonts as the controls demo has them, which draw every language.
+    Menu t(Values{{"Fonts Map",
+                   Value::map({{"Menu", "-,PackWhite,PackGold"}, {"Note", "-,PackEntryWhite,PackEntryWhite"}})},
+                  {"Description Font Key", "Note"},
+                  {"Description X and Y Positions", "10,80"}},
+           Values{{"Language", language}});
+    const auto inked = [&t] { return t.inkedFrom(10, 80, 16); };
+    // Not waiting: nothing is told.
+    t.game->keyDown(keyOfA);
+    t.game->step();
+    EXPECT_EQ(t.m->keyRefused(), "");
+    t.arm(0);
+    t.game->step();
+    const int before = inked();
+    t.game->keyDown(keyOfA);
+    t.game->keyDown(keyOfA, true);  // its repeats are the same press
+    t.game->step();
+    EXPECT_EQ(t.m->keyRefused(), note);
+    EXPECT_GT(inked(), before);
+    EXPECT_EQ(t.m->_ControlstoSet, 1);
+    EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("UP")});
+    t.game->type("k");
+    t.game->step();
+    EXPECT_EQ(t.m->keyRefused(), "");
+    EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("K")});
+    EXPECT_EQ(inked(), before);
+    gamekit::expectNoErrors(*t.game);
+  }
 }
 
 // "Set All" driven by the menu's own controls: six captures, then back on the options.
@@ -554,14 +614,7 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   v.push_back({"Menu Options", Value::list({"Exit/0/0/0/CloseControls"})});
   v.push_back({"Description X and Y Positions", "50,60"});
   Menu t(v);
-  const auto inked = [&t] {
-    const auto image = t.m->_MenuImage.picture();
-    const int w = image->width(), h = image->height();
-    int n = 0;
-    for (int y = h * 60 / 100; y < h * 60 / 100 + 12; ++y)
-      for (int x = w / 2; x < w * 95 / 100; ++x) n += (image->getPixel32(x, y) >> 24) != 0;
-    return n;
-  };
+  const auto inked = [&t] { return t.inkedFrom(50, 60, 12); };
   ASSERT_NE(t.m->_MenuImage.picture(), nullptr);
   EXPECT_EQ(inked(), 0);
   {

@@ -506,6 +506,57 @@ TEST(TextInput, PaintsTheTextTheGridAndTheHighlightedCellInTheirFonts) {
   EXPECT_FALSE(painted(image, mx - 6, my - 6, mx + 6, my + 6, GOLD));
 }
 
+// The text entry's demo font carries the letters keyboards type: each one typed is taken
+// and drawn. A letter it cannot draw (one of a script written right to left, or whose
+// letters join, an emoji) is not taken, so that the shortest name counts what shows.
+TEST(TextInput, TakesAndDrawsTheLettersItsFontHasAndNoOthers) {
+  Entry e(Values{{"Menu Font", Value::typed("font", 9025)},
+                 {"Highlight Font", Value::typed("font", 9027)},
+                 {"Menu Options", Value::list({})},
+                 {"Character Limit", 40}});
+  e.t->_customEvent_KeyboardOn();
+  const char* layouts[] = {"Zoé öüßÄÖÜâ€µ§°",
+                           "àùëçèé€²",
+                           "©®",
+                           "привет ЁЖЩ",
+                           "їєґІ",
+                           "αβγ ΣΩάς",
+                           "ąęłńśźż ő",
+                           "ç ğ ı ş",
+                           "ş ţ ă",
+                           "ấầẩẫậ",
+                           "Ճ ა",
+                           "–—„“”‘’…",
+                           "№ ™ ₽ ₴ £ ¥"};
+  for (const char* typed : layouts) {
+    e.t->_CurrentText = "";
+    e.game->typeText(typed);
+    EXPECT_EQ(e.text(), typed);
+  }
+  e.t->_CurrentText = "";
+  e.game->typeText("שםم😀क");
+  EXPECT_EQ(e.text(), "");
+  // Each letter taken shows: drawn alone at the limit, it paints its glyph.
+  e.t->_CharacterLimit = 1;
+  const double w = zorbyne::behavior::Script::getScreenWidth(), h = zorbyne::behavior::Script::getScreenHeight();
+  const double tx = std::trunc(w * 0.25 + 4), ty = std::trunc(h * 0.13 + 1);
+  for (const char* letter : {"ö", "ß", "Ä", "â", "€", "à", "ù", "ë", "©", "п", "я", "ω", "ł"}) {
+    e.t->_CurrentText = letter;
+    e.game->step(1);
+    EXPECT_TRUE(painted(e.t->_MenuImage.picture(), tx, ty, tx + 17, ty + 17, 0xFFFFFFFFu)) << letter;
+  }
+  // The shortest name counts the letters taken.
+  e.t->_CharacterLimit = 16;
+  e.t->_CurrentText = "";
+  e.game->typeText("прשש");
+  e.t->_customEvent_ConfirmText();
+  EXPECT_EQ(scripts::pack::textOf(e.t->_UsedDescription), "Name must be bigger than 4 characters.");
+  e.game->typeText("ив");
+  e.t->_customEvent_ConfirmText();
+  EXPECT_EQ(runtime::toText(zorbyne::behavior::Script::getGameAttribute("Name")), "прив");
+  gamekit::expectNoErrors(*e.game);
+}
+
 // ---- the information condition check ----
 
 struct CheckCase {

@@ -41,6 +41,14 @@ inline std::shared_ptr<platform::bitmap::BitmapData> bitmapOf(const ScreenPictur
   return picture;
 }
 
+// A picture a test took, written as <name>.png into the folder SKV_SCREEN_SHOTS names, to
+// be looked at; nothing without one.
+inline void keepPicture(const ScreenPicture& shown, const std::string& name) {
+  const char* folder = std::getenv("SKV_SCREEN_SHOTS");
+  if (!folder || !*folder) return;
+  if (const auto picture = bitmapOf(shown)) savePicture(*picture, std::string(folder) + "/" + name + ".png");
+}
+
 // The largest difference of one channel between two ARGB pixels.
 inline int channelDiff(std::uint32_t a, std::uint32_t b) {
   int m = 0;

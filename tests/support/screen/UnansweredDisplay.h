@@ -1,6 +1,7 @@
 // Displays of a test's own that nobody answers on, for a program that is to find out
 // that no player could see its window: an X display whose server was stopped, or at
-// whose socket nobody listens, and a Wayland display whose socket nobody listens on.
+// whose socket nobody listens, and a Wayland display whose socket nobody listens on; and
+// one whose server answers, with a refusal, every client without its authorization.
 // An X display's number is held as X servers hold theirs, so that no server of another
 // test takes it meanwhile: by a lock file that names a live process (the test's), and
 // by its abstract socket, bound by the test; the Wayland socket lies in a folder of the
@@ -20,9 +21,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "support/files/TempFolder.h"
+#include "support/process/ChildProcess.h"
+#include "support/process/Processes.h"
 #include "support/screen/VirtualScreen.h"
 
 namespace testsupport {
@@ -51,6 +55,58 @@ class DeafSocket {
   bool bound_ = false;
 };
 
+// A display whose server the test ends, under a program that may still connect there:
+// its number held from then on as servers hold theirs, so that no server of another test
+// takes it meanwhile and the program finds nobody there. A server that starts with
+// -displayfd takes the first number whose sockets it can bind, lock file or none: the
+// ended server's abstract socket, free once it is gone, is taken at once by a deaf one
+// of the test's; and a lock file names the test's process, which a server started by
+// number passes over. All goes when the object goes.
+class EndedServer {
+ public:
+  // Ends the screen's server with the signal (SIGKILL should it outlast it); held() is
+  // false should another server have taken the number first.
+  EndedServer(VirtualScreen& screen, int signal) : number_(std::stoi(screen.name().substr(1))) {
+    // From before the server's end, and again after it: a server that ends of SIGTERM
+    // takes its lock file away as it goes.
+    if (!lock()) return;
+    screen.endServer(signal);
+    abstract_ = std::make_unique<DeafSocket>(std::string(1, '\0') + xdisplays::socketFile(number_));
+    held_ = abstract_->bound() && lock();
+    // Another's now, its socket file too: only the lock file is the test's.
+    if (!held_) unlock();
+  }
+  ~EndedServer() {
+    if (!held_) return;
+    // The socket file a server killed leaves behind, with nobody behind it.
+    std::error_code ec;
+    std::filesystem::remove(xdisplays::socketFile(number_), ec);
+    unlock();
+  }
+  EndedServer(const EndedServer&) = delete;
+  EndedServer& operator=(const EndedServer&) = delete;
+
+  bool held() const { return held_; }
+  // The DISPLAY value: ":N".
+  std::string name() const { return ":" + std::to_string(number_); }
+
+ private:
+  // Written beside and renamed over.
+  bool lock() const {
+    const std::string mine = xdisplays::lockFile(number_) + ".skv";
+    std::ofstream(mine) << xdisplays::lockText();
+    return std::rename(mine.c_str(), xdisplays::lockFile(number_).c_str()) == 0;
+  }
+  void unlock() const {
+    std::error_code ec;
+    std::filesystem::remove(xdisplays::lockFile(number_), ec);
+  }
+
+  int number_;
+  std::unique_ptr<DeafSocket> abstract_;
+  bool held_ = false;
+};
+
 // An X display of the test's own that no server answers on.
 class UnansweredXDisplay {
  public:
@@ -69,7 +125,8 @@ class UnansweredXDisplay {
     else standDeafSockets();
   }
   ~UnansweredXDisplay() {
-    if (number_ < 0) return;
+    // A stopped server's number goes with the server's end.
+    if (number_ < 0 || stopped_) return;
     std::error_code ec;
     std::filesystem::remove(socketFile(number_), ec);
     std::filesystem::remove(lockFile(number_), ec);
@@ -83,41 +140,25 @@ class UnansweredXDisplay {
   std::string name() const { return ":" + std::to_string(number_); }
 
  private:
-  static constexpr const char* kSockets = "/tmp/.X11-unix";
+  static constexpr const char* kSockets = xdisplays::kSockets;
   // Far above the numbers X servers take first, which start at 0.
   static constexpr int kFirst = 700, kLast = 999;
   static constexpr int kServerTries = 3;
 
-  static std::string lockFile(int n) { return "/tmp/.X" + std::to_string(n) + "-lock"; }
-  static std::string socketFile(int n) { return std::string(kSockets) + "/X" + std::to_string(n); }
-  // The lock file's text as an X server writes it: its pid in 10 columns.
-  static std::string lockText() {
-    std::string pid = std::to_string(::getpid());
-    return std::string(pid.size() < 10 ? 10 - pid.size() : 0, ' ') + pid + "\n";
-  }
+  static std::string lockFile(int n) { return xdisplays::lockFile(n); }
+  static std::string socketFile(int n) { return xdisplays::socketFile(n); }
+  static std::string lockText() { return xdisplays::lockText(); }
 
-  // A server that starts with -displayfd takes the first number whose sockets it can
-  // bind, lock file or none: the stopped server's abstract socket, free once it is gone,
-  // is taken at once by a deaf one of the test's. Should another server have come first,
-  // the test stops one more of its own.
+  // Should another server have taken the number of the one stopped, the test stops one
+  // more of its own.
   void stopAServer() {
     for (int tries = 0; tries < kServerTries; ++tries) {
-      VirtualScreen screen(64, 64, false);
+      VirtualScreen screen(64, 64, false, 24, DisplayNumber::Far);
       if (!screen.running()) return (void)(error_ = "no server to stop: " + screen.error());
-      const int n = std::stoi(screen.name().substr(1));
-      // The lock file names the test's process from before the server's end, written
-      // beside and renamed over: a server started by number passes over it.
-      const std::string mine = lockFile(n) + ".skv";
-      std::ofstream(mine) << lockText();
-      if (std::rename(mine.c_str(), lockFile(n).c_str()) != 0)
-        return (void)(error_ = "the server's lock file stayed its own");
-      screen.endServer(SIGKILL);
-      abstract_ = std::make_unique<DeafSocket>(std::string(1, '\0') + socketFile(n));
-      if (abstract_->bound()) return (void)(number_ = n);
-      // Another's now, its socket file too: only the lock file is the test's.
-      std::error_code ec;
-      std::filesystem::remove(lockFile(n), ec);
+      stopped_ = std::make_unique<EndedServer>(screen, SIGKILL);
+      if (stopped_->held()) return (void)(number_ = std::stoi(stopped_->name().substr(1)));
     }
+    stopped_.reset();
     error_ = "other servers took the number of each server stopped";
   }
 
@@ -146,7 +187,39 @@ class UnansweredXDisplay {
   }
 
   int number_ = -1;
+  std::unique_ptr<EndedServer> stopped_;
   std::unique_ptr<DeafSocket> abstract_, file_;
+  std::string error_;
+};
+
+// An X server of the test's own that takes only clients with its cookie (as a desktop's
+// server takes only its user's programs, which read the cookie from their XAUTHORITY):
+// any other is refused, told so by the server. The cookie is in a folder of the test's
+// own, where XAUTHORITY names no file.
+class RefusingXDisplay {
+ public:
+  RefusingXDisplay() {
+    std::random_device random;
+    std::string cookie;
+    for (int i = 0; i < 32; ++i) cookie += "0123456789abcdef"[random() % 16];
+    const std::string file = (folder_.path / "cookie").string();
+    if (ChildProcess::exitCodeOf({"xauth", "-q", "-f", file, "add", ":0", ".", cookie}, environmentWith({})) != 0) {
+      error_ = "xauth made no cookie";
+      return;
+    }
+    number_ = startXvfb(server_, {"-auth", file, "-screen", "0", "64x64x24"});
+    if (number_ < 0) error_ = "Xvfb did not start";
+  }
+  bool ready() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  std::string name() const { return ":" + std::to_string(number_); }
+  // What XAUTHORITY names for a client that has no cookie of the server's.
+  std::string noAuthority() const { return (folder_.path / "none").string(); }
+
+ private:
+  TempFolder folder_;
+  ChildProcess server_;
+  int number_ = -1;
   std::string error_;
 };
 

@@ -1,5 +1,6 @@
 #include "support/screen/VirtualScreen.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,7 +16,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,8 +91,8 @@ Window findBelow(Display* d, Window from, const std::function<bool(Window)>& acc
 
 }  // namespace
 
-VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth) {
-  if (!startServer(width, height, depth)) return;
+VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth, DisplayNumber number) {
+  if (!startServer(width, height, depth, number)) return;
   if (windowManager && !startWindowManager()) {
     XCloseDisplay(display_);
     display_ = nullptr;
@@ -102,25 +106,52 @@ VirtualScreen::~VirtualScreen() {
   if (!managerConfig_.empty()) std::filesystem::remove_all(managerConfig_);
 }
 
-bool VirtualScreen::startServer(int width, int height, int depth) {
+namespace {
+
+// One start of Xvfb, on `display` (":N") or, empty, on the first number it can take.
+int startXvfbOn(ChildProcess& server, const std::string& display, const std::vector<std::string>& options) {
   // Xvfb writes the number of the display it took to the descriptor once it serves.
   int ready[2];
-  if (pipe2(ready, O_CLOEXEC) != 0) return (error_ = "no pipe"), false;
+  if (pipe2(ready, O_CLOEXEC) != 0) return -1;
   fcntl(ready[1], F_SETFD, 0);
-  server_ = ChildProcess(
-      spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-             std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth), "-nolisten", "tcp"},
-            {}));
+  std::vector<std::string> words{"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"};
+  if (!display.empty()) words.insert(words.begin() + 1, display);
+  words.insert(words.end(), options.begin(), options.end());
+  server = ChildProcess(spawn(words, {}));
   close(ready[1]);
   std::string number;
   pollfd p{ready[0], POLLIN, 0};
   char c = 0;
-  while (server_.pid() && number.find('\n') == std::string::npos &&
+  while (server.pid() && number.find('\n') == std::string::npos &&
          poll(&p, 1, Patience::forPoll(Patience::serverToStart)) > 0 && read(ready[0], &c, 1) == 1)
     number += c;
   close(ready[0]);
-  if (!server_.pid() || number.find('\n') == std::string::npos) return (error_ = "Xvfb did not start"), false;
-  number_ = std::stoi(number);
+  if (server.pid() && number.find('\n') != std::string::npos) return std::stoi(number);
+  server.end();
+  return -1;
+}
+
+}  // namespace
+
+int startXvfb(ChildProcess& server, const std::vector<std::string>& options, DisplayNumber number) {
+  if (number == DisplayNumber::First) return startXvfbOn(server, "", options);
+  // A number picked at random among many, tried again where another server holds it (the
+  // server refuses to start there).
+  constexpr int kFirst = 1000, kCount = 8000, kTries = 8;
+  std::random_device random;
+  for (int tries = 0; tries < kTries; ++tries) {
+    const int n = kFirst + static_cast<int>(random() % kCount);
+    if (std::filesystem::exists(xdisplays::lockFile(n))) continue;
+    if (const int took = startXvfbOn(server, ":" + std::to_string(n), options); took >= 0) return took;
+  }
+  return -1;
+}
+
+bool VirtualScreen::startServer(int width, int height, int depth, DisplayNumber number) {
+  number_ = startXvfb(
+      server_, {"-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth)},
+      number);
+  if (number_ < 0) return (error_ = "Xvfb did not start"), false;
   XSetErrorHandler(ignoreErrors);
   display_ = XOpenDisplay(name().c_str());
   if (!display_) return (error_ = "no connection to Xvfb on " + name()), false;
@@ -316,6 +347,32 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   if (!code) return;
   XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   XSync(display_, False);
+}
+
+void VirtualScreen::keyAt(const std::string& place, bool down) const {
+  XkbDescPtr keyboard = XkbGetMap(display_, 0, XkbUseCoreKbd);
+  if (!keyboard) return;
+  KeyCode code = 0;
+  if (XkbGetNames(display_, XkbKeyNamesMask, keyboard) == Success && keyboard->names && keyboard->names->keys)
+    for (int k = keyboard->min_key_code; k <= keyboard->max_key_code && !code; ++k)
+      if (place.size() <= XkbKeyNameLength &&
+          std::strncmp(keyboard->names->keys[k].name, place.c_str(), XkbKeyNameLength) == 0)
+        code = static_cast<KeyCode>(k);
+  XkbFreeKeyboard(keyboard, 0, True);
+  if (!code) return;
+  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+bool VirtualScreen::setLayout(const std::vector<std::string>& arguments, std::string* why) const {
+  std::vector<std::string> words = {"setxkbmap", "-display", name()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  const std::optional<int> code = ChildProcess::exitCodeOf(words, {});
+  if (code == 0) return true;
+  if (why)
+    *why = "setxkbmap (Debian package x11-xkb-utils) " +
+           (code ? "ended with " + std::to_string(*code) : std::string("did not run to its end"));
+  return false;
 }
 
 void VirtualScreen::autoRepeat(bool on) const {
@@ -514,6 +571,20 @@ void VirtualScreen::askToMaximize(WindowId window) const {
               static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromUser, 0});
 }
 
+bool VirtualScreen::maximized(WindowId window) const {
+  const std::vector<unsigned long> states = property(display_, window, "_NET_WM_STATE", XA_ATOM);
+  const auto has = [&](const char* state) {
+    return std::find(states.begin(), states.end(), XInternAtom(display_, state, False)) != states.end();
+  };
+  return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void VirtualScreen::placeWindow(WindowId window, ScreenRect inside) const {
+  XMoveResizeWindow(display_, window, inside.x, inside.y, static_cast<unsigned>(inside.width),
+                    static_cast<unsigned>(inside.height));
+  XSync(display_, False);
+}
+
 void VirtualScreen::paintDesktop(std::uint32_t rgb) const {
   const Window root = DefaultRootWindow(display_);
   XSetWindowBackground(display_, root, rgb);
@@ -533,6 +604,16 @@ void VirtualScreen::destroy(WindowId window) const {
 void VirtualScreen::killClientOf(WindowId window) const {
   XKillClient(display_, window);
   XSync(display_, False);
+}
+
+bool VirtualScreen::awaitFrame(WindowId window, ScreenRect& frame) const {
+  const bool managed = manager_.pid() != 0;
+  return waitUntil(
+      [&] {
+        frame = this->frame(window);
+        return !managed || frame != inside(window);
+      },
+      Patience::windowToSettle);
 }
 
 bool VirtualScreen::addPanel(int rows) const {

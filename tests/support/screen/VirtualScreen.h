@@ -9,6 +9,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -54,13 +55,41 @@ struct ScreenPicture {
   std::uint32_t at(int x, int y) const { return 0xFF000000u | pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// Where the X servers' sockets and lock files are.
+namespace xdisplays {
+inline constexpr const char* kSockets = "/tmp/.X11-unix";
+inline std::string lockFile(int n) { return "/tmp/.X" + std::to_string(n) + "-lock"; }
+inline std::string socketFile(int n) { return std::string(kSockets) + "/X" + std::to_string(n); }
+// The lock file's text as an X server writes it: its pid in 10 columns.
+inline std::string lockText() {
+  std::string pid = std::to_string(::getpid());
+  return std::string(pid.size() < 10 ? 10 - pid.size() : 0, ' ') + pid + "\n";
+}
+}  // namespace xdisplays
+
+// Which display number a test's server takes.
+enum class DisplayNumber {
+  // The first free one, as the server picks it itself.
+  First,
+  // One far above the numbers servers take first, which start at 0: a test that ends its
+  // server under a program still starting, whose number the servers that other tests
+  // start at that moment would otherwise take at once, so that the program reaches them.
+  Far,
+};
+
+// Starts an Xvfb of the test's own, on a display of that kind, with these options
+// besides (its screen, its authorization): the display's number once it serves; -1,
+// with nothing left running, when it did not start within its patience.
+int startXvfb(ChildProcess& server, const std::vector<std::string>& options,
+              DisplayNumber number = DisplayNumber::First);
+
 class VirtualScreen {
  public:
   using WindowId = unsigned long;
 
   // A screen of width × height pixels at 24 bits (or `depth`); error() says why it did
   // not start.
-  VirtualScreen(int width, int height, bool windowManager, int depth = 24);
+  VirtualScreen(int width, int height, bool windowManager, int depth = 24, DisplayNumber number = DisplayNumber::First);
   ~VirtualScreen();
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -79,6 +108,10 @@ class VirtualScreen {
   // it (the window itself without one).
   ScreenRect inside(WindowId window) const;
   ScreenRect frame(WindowId window) const;
+  // The frame once the window manager has put one around the window (the window itself,
+  // at once, on a screen without a manager); false should none come within the window's
+  // patience to settle, `frame` then the window as it is.
+  bool awaitFrame(WindowId window, ScreenRect& frame) const;
   // Waits until the process shows a window and it has an inside that `accepted` takes,
   // `what` naming that inside for the story; it gives up when `ended` says the process
   // has ended, or a step runs out of its patience.
@@ -116,6 +149,15 @@ class VirtualScreen {
   // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
   // person's keyboard does; a name of no key presses nothing.
   void key(const std::string& name, bool down) const;
+  // Presses or lets go of the key at that place of the keyboard, by its XKB name ("AC01"
+  // where a US keyboard has A, "AD02" its W), whatever the layout makes it type; a name
+  // of no key presses nothing.
+  void keyAt(const std::string& place, bool down) const;
+  // Gives the server's keyboard a layout as setxkbmap's arguments name it ({"-layout",
+  // "us", "-variant", "dvorak"}; "-option", "compose:rctrl" for a compose key), for the
+  // programs on the screen from now on and for those that run; false, with why, when it
+  // did not take it.
+  bool setLayout(const std::vector<std::string>& arguments, std::string* why = nullptr) const;
   // Whether a key held down repeats, as the server's keyboard does by default.
   void autoRepeat(bool on) const;
   // Presses the key and lets it go after `held`: a person's tap of it, or a hold. It
@@ -136,6 +178,12 @@ class VirtualScreen {
   // pointer stays where it is.
   void askToPlace(WindowId window, ScreenRect frameCornerAndInside) const;
   void askToMaximize(WindowId window) const;
+  // Whether the window manager has the window maximised, both ways.
+  bool maximized(WindowId window) const;
+  // Moves and sizes the window's inside as another program of the desktop does it,
+  // straight (xdotool's windowmove and windowsize): where no window manager runs, it
+  // stands there.
+  void placeWindow(WindowId window, ScreenRect inside) const;
   // The colour of the desktop behind the windows (0xRRGGBB): what shows of the screen
   // where no window draws.
   void paintDesktop(std::uint32_t rgb) const;
@@ -158,7 +206,7 @@ class VirtualScreen {
   void endServer(int signal);
 
  private:
-  bool startServer(int width, int height, int depth);
+  bool startServer(int width, int height, int depth, DisplayNumber number);
   // The left button down or up where the pointer is.
   void button(bool down) const;
   // The pointer there, at rest for a moment, and the left button down.

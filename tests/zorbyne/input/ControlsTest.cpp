@@ -136,6 +136,23 @@ TEST_F(InputTest, KeyCodesAboveSevenThousandAreDropped) {
   EXPECT_TRUE(Input::check("r"));
 }
 
+// A key without a code is taken by nothing, but counted once a press, so that a menu
+// waiting for a key can tell the player it cannot take that one.
+TEST_F(InputTest, KeysWithoutACodeAreCountedOncePerPress) {
+  const std::int64_t before = Input::keysWithoutCode;
+  platform::KeyboardEvent down(platform::KeyboardEvent::KEY_DOWN);
+  down.keyCode = 7001 + 47;
+  Input::onKeyDown(down);
+  down.repeat = true;
+  Input::onKeyDown(down);
+  Input::onKeyDown(down);
+  keyUp(7001 + 47);
+  keyDown(65);
+  EXPECT_EQ(Input::keysWithoutCode, before + 1);
+  keyDown(8000);
+  EXPECT_EQ(Input::keysWithoutCode, before + 2);
+}
+
 TEST_F(InputTest, DefineRebindsTheSameRecord) {
   auto before = control("Action2");
   keyDown(88);

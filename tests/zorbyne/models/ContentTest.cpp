@@ -77,6 +77,7 @@ class LineHeightFace : public FontFace {
   std::int32_t getTextWidth(const std::string& text, double scale) const override {
     return static_cast<std::int32_t>((7 + xSpacing) * static_cast<double>(text.size()) * scale);
   }
+  bool hasGlyph(std::int32_t) const override { return true; }
   int lineHeight;
 };
 

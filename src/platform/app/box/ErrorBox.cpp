@@ -133,22 +133,29 @@ class Shown {
     return xlib().textWidth16(font_, g.data(), static_cast<int>(g.size()));
   }
 
-  void open(const std::string& title, const ErrorBox::Rect& area, const std::string& text) {
+  void open(const std::string& title, const ErrorBox::Rect& display, const std::string& text) {
     const Xlib& x = xlib();
     const int screen = DefaultScreen(d_);
-    ErrorBox::Rect room = area;
-    if (room.width <= 0 || room.height <= 0) native::workArea(d_, screen, room.x, room.y, room.width, room.height);
+    const int lineHeight = font_->ascent + font_->descent + 2;
+    const ErrorBox::Rect part =
+        WindowPlacement::partOn({0, 0, DisplayWidth(d_, screen), DisplayHeight(d_, screen)}, display);
+    const ErrorBox::Rect room =
+        ErrorBox::areaFor(WindowPlacement::partOn(part, native::workArea(d_, screen)), part, lineHeight);
     layout_ = ErrorBox::layout(
-        text, room, [this](const std::string& t) { return width(t); }, font_->ascent + font_->descent + 2);
+        text, room, [this](const std::string& t) { return width(t); }, lineHeight);
     ink_ = {colour(d_, screen, 0xDC, WhitePixel(d_, screen)), BlackPixel(d_, screen),
             colour(d_, screen, 0xF0, WhitePixel(d_, screen)), colour(d_, screen, 0x70, BlackPixel(d_, screen)),
             colour(d_, screen, 0xB4, WhitePixel(d_, screen))};
     const auto w = static_cast<unsigned>(layout_.width), h = static_cast<unsigned>(layout_.height);
     window_ = x.createSimpleWindow(d_, RootWindow(d_, screen), 0, 0, w, h, 0, ink_.text, ink_.face);
     name(title);
-    // A window manager puts the frame's corner where the window asks to stand.
-    ErrorBox::Frame frame;
-    native::frameToCome(d_, window_, frame.top, frame.left, frame.bottom, frame.right);
+    // A window manager puts the frame's corner where the window asks to stand; sides
+    // that are no frame are taken for none.
+    ErrorBox::Frame told;
+    native::frameToCome(d_, window_, told.top, told.left, told.bottom, told.right);
+    WindowPlacement framed;
+    framed.noteFrame(told, room);
+    const ErrorBox::Frame frame = framed.frame();
     const ErrorBox::Rect inside = ErrorBox::place(room, layout_.width, layout_.height, frame);
     const int atX = inside.x - frame.left, atY = inside.y - frame.top;
     x.moveResizeWindow(d_, window_, atX, atY, w, h);
@@ -305,13 +312,19 @@ ErrorBox::Layout ErrorBox::layout(const std::string& text, const Rect& area, con
   return out;
 }
 
-ErrorBox::Rect ErrorBox::place(const Rect& area, int width, int height, const Frame& frame) {
-  WindowPlacement placement;
-  placement.noteFrame(frame);
-  return placement.middle(area, width, height);
+ErrorBox::Rect ErrorBox::areaFor(const Rect& workArea, const Rect& screen, int lineHeight) {
+  const bool holds = workArea.width >= kButtonWidth + 2 * kMargin + 2 * kFrameRoom &&
+                     workArea.height >= 3 * kMargin + kButtonHeight + std::max(1, lineHeight) + 2 * kFrameRoom;
+  return holds ? workArea : screen;
 }
 
-bool ErrorBox::show(const std::string& title, const std::string& text, const Rect& area) {
+ErrorBox::Rect ErrorBox::place(const Rect& area, int width, int height, const Frame& frame) {
+  WindowPlacement placement;
+  placement.noteFrame(frame, area);
+  return placement.keptOn(area, placement.middle(area, width, height));
+}
+
+bool ErrorBox::show(const std::string& title, const std::string& text, const Rect& display) {
   const Xlib& x = xlib();
   if (!x.box) return false;
   Display* d = x.openDisplay(nullptr);
@@ -324,7 +337,7 @@ bool ErrorBox::show(const std::string& title, const std::string& text, const Rec
     return false;
   }
   Shown shown(d, font);
-  shown.open(title, area, text);
+  shown.open(title, display, text);
   shown.answer();
   return true;
 }

@@ -42,14 +42,20 @@ class ErrorBox {
   // text has, a word too long for a line (a path) after a '/' or, where none fits, at a
   // letter. Lines past the area's height are left out, the last kept ending in "...".
   static Layout layout(const std::string& text, const Rect& area, const Measure& width, int lineHeight);
+  // Where the box is laid out: in the work area, or on the whole screen where the work
+  // area has no room for the smallest box (its button and a line, and room for a frame).
+  static Rect areaFor(const Rect& workArea, const Rect& screen, int lineHeight);
   // Where the inside of a box of that size stands on the screen: in the middle of the
-  // area with the window manager's frame around it (none without a manager).
+  // area with the window manager's frame around it (none without a manager, nor for a
+  // frame that leaves no room in the area), and within the area where it fits.
   static Rect place(const Rect& area, int width, int height, const Frame& frame);
 
-  // Shows the box on the X display of DISPLAY, in the middle of `area` (of the work area
-  // the window manager tells, or the screen, when it is empty), and returns once it is closed; false when it
-  // cannot show (no X display, no font, no Xlib), the caller then shows another.
-  static bool show(const std::string& title, const std::string& text, const Rect& area);
+  // Shows the box on the X display of DISPLAY, in the middle of the work area the window
+  // manager tells on the part of the screen that `display` bounds (the game window's
+  // display; the whole screen where it is empty or lies off the screen), and returns once
+  // it is closed; false when it cannot show (no X display, no font, no Xlib), the caller
+  // then shows another.
+  static bool show(const std::string& title, const std::string& text, const Rect& display);
 };
 
 }  // namespace platform::app

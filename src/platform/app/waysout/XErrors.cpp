@@ -1,8 +1,19 @@
 #include "platform/app/waysout/XErrors.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/app/waysout/ProgramEnd.h"
 #include "runtime/Trace.h"
@@ -43,16 +54,82 @@ int onRefused(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+// What is said of a lost connection to the server of that name.
+std::string lostLine(const char* name) {
+  return runtime::printableText(std::string("The connection to the X server ") + (name ? name : "") +
+                                " was lost. The game ends.") +
+         "\n";
+}
+
 int onLost(Display* display) {
   // The box's own connection (xkill of the box, the server gone) or the game's, which
   // the box's process only inherited: the box goes, and the game, which watches its
   // own, says what it has to say.
   if (gBox.load()) ProgramEnd::atOnce(ProgramEnd::kDone);
-  const char* name = display ? DisplayString(display) : nullptr;
-  tell(runtime::printableText(std::string("The connection to the X server ") + (name ? name : "") +
-                              " was lost. The game ends.") +
-       "\n");
+  tell(lostLine(display ? DisplayString(display) : nullptr));
   ProgramEnd::atOnce(ProgramEnd::kServerLost);
+}
+
+// ---- a lost server's faults ----
+
+// The process's connections to an X server, as the guard found them, and what it says
+// should the server end under them; read by the fault's handler, which may take no lock.
+constexpr int kMostConnections = 16;
+int gConnections[kMostConnections];
+int gConnectionCount = 0;
+std::string gLostLine;
+struct sigaction gBefore[2];
+constexpr int kFaults[2] = {SIGSEGV, SIGBUS};
+
+// Whether the descriptor is a connection to an X server: a stream socket to one's local
+// socket (/tmp/.X11-unix/X<n>, as a file or an abstract name) or to its TCP port (6000
+// and the display's number).
+bool toAnXServer(int fd) {
+  sockaddr_storage peer{};
+  socklen_t length = sizeof peer;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return false;
+  constexpr int kFirstPort = 6000, kLastPort = 6063;
+  switch (peer.ss_family) {
+    case AF_UNIX: {
+      const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
+      const std::size_t size = std::min<std::size_t>(length - offsetof(sockaddr_un, sun_path), sizeof local.sun_path);
+      return std::string_view(local.sun_path, size).find("/.X11-unix/X") != std::string_view::npos;
+    }
+    case AF_INET: {
+      const int port = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+      return port >= kFirstPort && port <= kLastPort;
+    }
+    case AF_INET6: {
+      const int port = ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
+      return port >= kFirstPort && port <= kLastPort;
+    }
+    default: return false;
+  }
+}
+
+// Whether the other end has closed one of the connections, or it was shut: the server
+// is gone. Only calls a signal's handler may make.
+bool aConnectionClosed() {
+  for (int i = 0; i < gConnectionCount; ++i) {
+    pollfd p{gConnections[i], POLLRDHUP, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))) return true;
+  }
+  return false;
+}
+
+// The end of a lost connection, from a signal's handler too.
+void endAsLost() {
+  const ssize_t written = write(STDERR_FILENO, gLostLine.data(), gLostLine.size());
+  (void)written;
+  ProgramEnd::atOnce(ProgramEnd::kServerLost, ProgramEnd::From::Signal);
+}
+
+void onFault(int sig, siginfo_t* info, void*) {
+  if (aConnectionClosed()) endAsLost();
+  // The program's own: the handler before takes it as the faulting instruction runs
+  // again; one sent by another process is sent anew, and comes as this returns.
+  sigaction(sig, &gBefore[sig == SIGSEGV ? 0 : 1], nullptr);
+  if (info->si_code <= 0) raise(sig);
 }
 
 }  // namespace
@@ -90,5 +167,26 @@ void XErrors::connectionClosed() {
 }
 
 void XErrors::markBoxProcess() { gBox = true; }
+
+XErrors::LostServerFaults::LostServerFaults() {
+  gConnectionCount = 0;
+  const long open = std::clamp(sysconf(_SC_OPEN_MAX), 0L, 1024L);
+  for (int fd = 0; fd < open && gConnectionCount < kMostConnections; ++fd)
+    if (toAnXServer(fd)) gConnections[gConnectionCount++] = fd;
+  gLostLine = lostLine(std::getenv("DISPLAY"));
+  struct sigaction action {};
+  action.sa_sigaction = onFault;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 2; ++i) sigaction(kFaults[i], &action, &gBefore[i]);
+}
+
+void XErrors::LostServerFaults::endIfLost() const {
+  if (aConnectionClosed()) endAsLost();
+}
+
+XErrors::LostServerFaults::~LostServerFaults() {
+  for (int i = 0; i < 2; ++i) sigaction(kFaults[i], &gBefore[i], nullptr);
+}
 
 }  // namespace platform::app

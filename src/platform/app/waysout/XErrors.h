@@ -43,6 +43,25 @@ class XErrors {
   // Marks this process as the one that shows an error box for the game, which it forked
   // from: see above.
   static void markBoxProcess();
+
+  // While one lives (the window's making, where SDL and the GL driver speak to the server
+  // on SDL's connections before the game has a window to watch), a fault of the process
+  // (SIGSEGV, SIGBUS) that comes once the server has closed a connection of the
+  // process's to it ends the game as any lost connection does: said on standard error,
+  // with ProgramEnd::kServerLost, and no core image. The GL driver reads some answers of
+  // the server without a look at whether one came, and the server's end leaves none. Any
+  // other fault is the program's own, and ends it as it would have without (a core image,
+  // the sanitizers' report). One at a time.
+  class LostServerFaults {
+   public:
+    LostServerFaults();
+    ~LostServerFaults();
+    // Where what was being made failed: should the server have ended meanwhile, the game
+    // ends as on any lost connection, not as on a window that cannot be made.
+    void endIfLost() const;
+    LostServerFaults(const LostServerFaults&) = delete;
+    LostServerFaults& operator=(const LostServerFaults&) = delete;
+  };
 };
 
 }  // namespace platform::app

@@ -6,6 +6,7 @@
 #include <epoxy/egl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -37,6 +38,24 @@ bool attributesOf(SDL_Window* window, Display*& d, ::Window& w, XWindowAttribute
 bool offscreenVideo() {
   const char* d = SDL_GetCurrentVideoDriver();
   return d && std::strcmp(d, "offscreen") == 0;
+}
+
+bool x11Video() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d && std::strcmp(d, "x11") == 0;
+}
+
+bool desktopWorkArea(SDL_Window* window, WindowPlacement::Rect& area) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a)) return false;
+  // The number of the window's screen, as Xlib's macros tell it without a request.
+  int screen = DefaultScreen(d);
+  for (int i = 0; i < ScreenCount(d); ++i)
+    if (ScreenOfDisplay(d, i) == a.screen) screen = i;
+  area = workArea(d, screen);
+  return true;
 }
 
 bool windowSize(SDL_Window* window, int& width, int& height) {
@@ -233,6 +252,76 @@ bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& righ
   XWindowAttributes a;
   if (!attributesOf(window, d, w, a) || unmanaged(window)) return false;
   return frameToCome(d, w, top, left, bottom, right);
+}
+
+namespace {
+// The picture's pixels into an image of the window's own pixels, channel by channel.
+void fill(XImage& image, const std::uint32_t* argb) {
+  const auto channel = [](std::uint32_t value, unsigned long mask) -> unsigned long {
+    if (!mask) return 0;
+    const int shift = __builtin_ctzl(mask);
+    return ((value * (mask >> shift) + 127) / 255) << shift;
+  };
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t p = argb[static_cast<std::size_t>(y) * image.width + x];
+      image.f.put_pixel(&image, x, y,
+                        channel(p >> 16 & 0xFF, image.red_mask) | channel(p >> 8 & 0xFF, image.green_mask) |
+                            channel(p & 0xFF, image.blue_mask));
+    }
+}
+}  // namespace
+
+bool paintWith(SDL_Window* window, const std::uint32_t* argb, int width, int height) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  const Xlib& x = xlib();
+  if (!x.pictures || !argb || width <= 0 || height <= 0 || !attributesOf(window, d, w, a)) return false;
+  const auto columns = static_cast<unsigned>(width), rows = static_cast<unsigned>(height);
+  XImage* image = x.createImage(d, a.visual, static_cast<unsigned>(a.depth), ZPixmap, 0, nullptr, columns, rows, 32, 0);
+  if (!image) return false;
+  // The picture as it is where the server's pixels are laid out as its own; else a copy.
+  const bool same = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                    image->blue_mask == 0xFF;
+  std::vector<char> copy;
+  if (same) {
+    image->data = const_cast<char*>(reinterpret_cast<const char*>(argb));
+    image->bytes_per_line = width * 4;
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  } else {
+    copy.resize(static_cast<std::size_t>(image->bytes_per_line) * rows);
+    image->data = copy.data();
+    fill(*image, argb);
+  }
+  // A server without room for the picture refuses it: the window then shows nothing.
+  refusalsExpected(d, [&] {
+    const Pixmap picture = x.createPixmap(d, w, columns, rows, static_cast<unsigned>(a.depth));
+    const GC gc = x.createGC(d, picture, 0, nullptr);
+    x.putImage(d, picture, gc, image, 0, 0, 0, 0, columns, rows);
+    x.setWindowBackgroundPixmap(d, w, picture);
+    x.freeGC(d, gc);
+    // The window holds it while it paints with it.
+    return x.freePixmap(d, picture);
+  });
+  image->data = nullptr;
+  image->f.destroy_image(image);
+  return true;
+}
+
+void paintNothing(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!xlib().pictures || !x11(window, d, w)) return;
+  xlib().setWindowBackgroundPixmap(d, w, None);
+  xlib().flush(d);
+}
+
+bool viewable(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  return attributesOf(window, d, w, a) && a.map_state == IsViewable;
 }
 
 void fullScreenOnceShown(SDL_Window* window) {

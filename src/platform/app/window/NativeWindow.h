@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/app/window/WindowPlacement.h"
+
 struct SDL_Window;
 struct _XDisplay;
 
@@ -19,6 +21,11 @@ bool surfaceSize(SDL_Window* window, int& width, int& height);
 // The size of the fixed buffer the offscreen driver drew into from the start;
 // false for any other driver. That buffer is all the "display" there is.
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
+// Whether SDL's video driver is X11's.
+bool x11Video();
+// The work area of the screen the window is on, as the window manager tells it and as far
+// as it lies on that screen (native::workArea); false on another driver than X11's.
+bool desktopWorkArea(SDL_Window* window, WindowPlacement::Rect& area);
 // Whether SDL's video driver is the offscreen one: a window there has no screen to fit,
 // and draws into a buffer of the size it was made at.
 bool offscreenVideo();
@@ -67,6 +74,18 @@ class PointerAway {
 // is shown, and waits a moment for the answer (its sides); false without a manager, or
 // with one that does not tell.
 bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& right);
+// What the window system paints in the window wherever nothing is drawn there, as it
+// shows and as it is sized: a copy of the picture (0xAARRGGBB pixels, row by row from the
+// corner, of the size the window shows at), so that from its first moment on the screen
+// at that size the window shows that picture, wherever its drawing stands; false on
+// another driver. (A server without
+// room for the picture refuses it, and paints nothing.) Or nothing, as SDL makes the
+// window: it keeps what the screen showed there until it is drawn, without a flash of
+// any colour.
+bool paintWith(SDL_Window* window, const std::uint32_t* argb, int width, int height);
+void paintNothing(SDL_Window* window);
+// Whether the window stands on its screen now (shown, and every window around it).
+bool viewable(SDL_Window* window);
 // Marks the window, not yet shown, as full screen for a window manager, which then
 // shows it so from the first (SDL asks only once the window shows).
 void fullScreenOnceShown(SDL_Window* window);

@@ -18,17 +18,25 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
+#include "platform/gl/RenderTexture.h"
 #include "platform/gl/Renderer.h"
 
 namespace platform::app {
 
 using display::StageDisplayState;
 
-bool Window::workAreaOf(int display, Rect& area) {
-  SDL_Rect r{0, 0, 0, 0};
+bool Window::workAreaOf(int display, SDL_Window* window, Rect& area) {
+  SDL_Rect b{0, 0, 0, 0};
   area = {};
-  if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return false;
-  area = {r.x, r.y, r.w, r.h};
+  if (SDL_GetDisplayBounds(display, &b) != 0 || b.w <= 0 || b.h <= 0) return false;
+  const Rect bounds{b.x, b.y, b.w, b.h};
+  // SDL's usable bounds on X take the first desktop's work area, of whatever format the
+  // property has: on X the desktop is read here, its property checked.
+  Rect told = bounds;
+  SDL_Rect u{0, 0, 0, 0};
+  if (!native::desktopWorkArea(window, told) && !native::x11Video() && SDL_GetDisplayUsableBounds(display, &u) == 0)
+    told = {u.x, u.y, u.w, u.h};
+  area = WindowPlacement::partOn(bounds, told);
   return true;
 }
 
@@ -53,6 +61,8 @@ Window::Window(Application* app, const WindowAttributes& attrs)
 }
 
 void Window::openSystemWindow(const WindowAttributes& attrs) {
+  // The GL driver meets a server that ends meanwhile by a fault: the server's end.
+  const XErrors::LostServerFaults lost;
   // Shown with its first frame: by then it has the size, place and mode it is to have.
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -77,12 +87,14 @@ void Window::openSystemWindow(const WindowAttributes& attrs) {
     sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
   }
   if (!sdlWindow_) {
+    lost.endIfLost();
     noPicture_ = SDL_GetError();
     trace(2, "No window: " + std::string(SDL_GetError()));
     return;
   }
   XErrors::watch(native::connectionOf(sdlWindow_));
   makeContext(attrs.context.vsync);
+  if (!noPicture_.empty()) lost.endIfLost();
   SDL_GetWindowSize(sdlWindow_, &width_, &height_);
   SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
   int dw = 0, dh = 0;
@@ -92,6 +104,10 @@ void Window::openSystemWindow(const WindowAttributes& attrs) {
   placedHidden_ = {x_, y_, width_, height_};
   placeOpening(w, h);
   realSize(width_, height_);
+  if (sizeToCome_) {
+    width_ = sizeToCome_->width;
+    height_ = sizeToCome_->height;
+  }
   stage_->resizeTo(width_, height_);
 }
 
@@ -157,7 +173,7 @@ void Window::openingSize(int& w, int& h) const {
   const SDL_Point at{attributes_.x.value_or(0), attributes_.y.value_or(0)};
   const int display = attributes_.x || attributes_.y ? std::max(SDL_GetPointDisplayIndex(&at), 0) : 0;
   Rect area;
-  if (!workAreaOf(display, area)) return;
+  if (!workAreaOf(display, nullptr, area)) return;
   w = std::min(w, area.width);
   h = std::min(h, area.height);
 }
@@ -165,7 +181,7 @@ void Window::openingSize(int& w, int& h) const {
 void Window::placeOpening(int w, int h) {
   if (native::offscreenVideo()) return;
   WindowPlacement::Frame f;
-  if (native::frameToCome(sdlWindow_, f.top, f.left, f.bottom, f.right)) placement_.noteFrame(f);
+  if (native::frameToCome(sdlWindow_, f.top, f.left, f.bottom, f.right)) placement_.noteFrame(f, displayBounds());
   Rect area;
   // A window asked for at a place opens there.
   const bool placed = !attributes_.x && !attributes_.y && workArea(area);
@@ -183,16 +199,22 @@ void Window::placeOpening(int w, int h) {
   }
   placeAt(windowed);
   native::fullScreenOnceShown(sdlWindow_);
+  // The window manager shows it covering its display: the stage is of that size from the
+  // first, and so is the first picture.
+  const Rect b = displayBounds();
+  if (b.width > 0 && b.height > 0) sizeToCome_ = SizeToCome{b.width, b.height, std::nullopt};
 }
 
 bool Window::noteFrame() {
   if (!sdlWindow_ || _fullscreen) return false;
   WindowPlacement::Frame f;
   if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
-  return placement_.noteFrame(f);
+  return placement_.noteFrame(f, displayBounds());
 }
 
-void Window::placeAt(const Rect& r) {
+void Window::placeAt(const Rect& to) {
+  // However large or far the work area or the frame the desktop told, on the screen.
+  const Rect r = placement_.keptOn(displayBounds(), to);
   const Rect now = inside();
   if (!shown_) placedHidden_ = r;
   // A shown window that stays where it is is only sized: a window manager that has not
@@ -234,12 +256,76 @@ void Window::sizeOnDisplay(int w, int h) {
   placeAt(placement_.sized(area, placement_.sizedFrom(inside()), w, h));
 }
 
-void Window::showOnce() {
-  if (shown_ || !sdlWindow_ || attributes_.hidden) return;
-  swapWhileHidden();
-  const native::PointerAway away(sdlWindow_);
-  SDL_ShowWindow(sdlWindow_);
+bool Window::toShow() const { return !shown_ && sdlWindow_ && !attributes_.hidden; }
+
+void Window::showOnce(int dw, int dh) {
+  if (!toShow()) return;
+  // A server without backing store keeps nothing of what is drawn in a window that is not
+  // shown yet, and a window shows with what the screen had where it comes (the desktop)
+  // until its picture reaches it: from its first moment it shows the frame just drawn.
+  if (const std::shared_ptr<bitmap::BitmapData> picture = renderer_->readScreen(dw, dh))
+    pictureBehind_ = native::paintWith(sdlWindow_, picture->data().data(), dw, dh);
+  show();
+}
+
+void Window::show() {
+  {
+    const native::PointerAway away(sdlWindow_);
+    SDL_ShowWindow(sdlWindow_);
+  }
   shown_ = true;
+  if (sizeToCome_ && !sizeToCome_->asked) sizeToCome_->asked = SDL_GetTicks64();
+}
+
+void Window::toComeAt(bool fullScreen) {
+  // The X server's windows (others than SDL's offscreen buffer) take their size in the
+  // window system's time.
+  if (!sdlWindow_ || !shown_ || !renderer_ || !native::connectionOf(sdlWindow_)) return;
+  const Rect display = displayBounds();
+  const std::optional<Rect> to = fullScreen ? std::optional<Rect>(display) : placement_.windowedOn(display);
+  if (!to || to->width <= 0 || to->height <= 0 || (to->width == width_ && to->height == height_)) return;
+  sizeToCome_ = SizeToCome{to->width, to->height, std::nullopt};
+  sizeChanged(to->width, to->height);
+  paintAt(to->width, to->height);
+}
+
+void Window::paintAt(int w, int h) {
+  const int pw = static_cast<int>(std::lround(w * scale_)), ph = static_cast<int>(std::lround(h * scale_));
+  if (pw <= 0 || ph <= 0 || pw > renderer_->maxTextureSize() || ph > renderer_->maxTextureSize()) return;
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  gl::RenderTexture picture(pw, ph);
+  if (!picture.valid()) return;
+  renderer_->setRenderToTexture(&picture);
+  renderer_->renderStage(*stage_, stage_->color, pw, ph);
+  renderer_->setRenderToBackBuffer();
+  if (const std::shared_ptr<bitmap::BitmapData> pixels = picture.readPixels();
+      pixels && native::paintWith(sdlWindow_, pixels->data().data(), pw, ph)) {
+    pictureBehind_ = true;
+    swappedStanding_ = false;
+  }
+}
+
+bool Window::stillToCome(int w, int h) {
+  // A window manager may answer late, or pass another size on the way, but not for ever.
+  constexpr std::uint64_t kPatienceMs = 1000;
+  const SizeToCome& c = *sizeToCome_;
+  const bool waiting =
+      (w != c.width || h != c.height) && (c.asked ? SDL_GetTicks64() - *c.asked < kPatienceMs : toShow());
+  if (!waiting) sizeToCome_.reset();
+  return waiting;
+}
+
+void Window::afterSwap() {
+  // Once the window stands on its screen and a picture has been swapped since, the window
+  // system paints nothing more: a window that grows keeps its picture where it was,
+  // without a flash of an old one, until the next is drawn.
+  if (!pictureBehind_) return;
+  if (!swappedStanding_) {
+    swappedStanding_ = native::viewable(sdlWindow_);
+    return;
+  }
+  native::paintNothing(sdlWindow_);
+  pictureBehind_ = false;
 }
 
 void Window::swapWhileHidden() {
@@ -299,6 +385,16 @@ void Window::focusChanged(bool in) {
 
 void Window::resize(int w, int h) {
   if (w <= 0 || h <= 0) return;
+  // Asked for the window the game is about to leave full screen for: that is where it goes.
+  if (sdlWindow_ && _fullscreen && modeToCome_ == false) {
+    const std::optional<Rect> back = placement_.windowedOn(displayBounds());
+    Rect area;
+    if (back && workArea(area)) {
+      placement_.enterFullScreen(placement_.sized(area, *back, w, h));
+      windowedResized_ = true;
+      return;
+    }
+  }
   if (sdlWindow_) {
     sizeOnDisplay(w, h);
     // The window manager may refuse or delay; the size event tells.
@@ -311,34 +407,50 @@ void Window::resize(int w, int h) {
 }
 
 void Window::setFullscreen(bool on) {
+  // The mode asked while the window switches, as the game hears the stage's new size.
+  modeToCome_ = on;
+  struct Switched {
+    std::optional<bool>& asked;
+    ~Switched() { asked.reset(); }
+  } switched{modeToCome_};
   // Kept whether or not a window manager acts now: one may end later, and the
   // window then goes back to this place itself.
-  if (sdlWindow_ && on && !_fullscreen) placement_.enterFullScreen(inside());
+  if (sdlWindow_ && on && !_fullscreen) {
+    placement_.enterFullScreen(inside());
+    windowedBefore_ = shown_;
+    maximizedBefore_ = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_MAXIMIZED) != 0;
+  }
   bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
+  bool changed = _fullscreen != on;
+  // The stage takes the size the window is to have, and the window shows a picture of it
+  // as it takes it.
+  if (changed) toComeAt(on);
   if (sdlWindow_) {
     const native::PointerAway away(sdlWindow_);
+    // A window manager keeps a maximised window's state aside while it is full screen, and
+    // SDL, which takes it for restored meanwhile, would ask for it restored as it leaves:
+    // told it is maximised, it asks for it to stay so.
+    if (!on && _fullscreen && maximizedBefore_ && !placeSelf) SDL_MaximizeWindow(sdlWindow_);
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
+      sizeToCome_.reset();
       return;
     }
+    if (sizeToCome_) sizeToCome_->asked = SDL_GetTicks64();
   }
-  bool changed = _fullscreen != on;
   _fullscreen = on;
-  if (placeSelf) {
-    // No window manager carries the request out: cover the display, or go
-    // back to the windowed place and size.
+  if (placeSelf || (!on && windowedResized_)) {
+    // No window manager carries the request out: cover the display, or go back to the
+    // windowed place and size; nor does one for a place it does not know.
     if (on) coverDisplay();
     else if (const std::optional<Rect> back = placement_.windowedOn(displayBounds())) placeAt(*back);
   }
+  if (!on) windowedResized_ = false;
   placement_.settled();
   if (changed && !on) placement_.leaveFullScreen();
   stage_->setDisplayStateFromWindow(on ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
   if (changed && on) onFullscreen.dispatch();
-  if (sdlWindow_) {
-    int nw = 0, nh = 0;
-    realSize(nw, nh);
-    sizeChanged(nw, nh);
-  }
+  if (sdlWindow_) followRealSize();
 }
 
 int Window::displayIndex() const {
@@ -352,7 +464,7 @@ WindowPlacement::Rect Window::displayBounds() const {
   return {b.x, b.y, b.w, b.h};
 }
 
-bool Window::workArea(Rect& area) const { return workAreaOf(displayIndex(), area); }
+bool Window::workArea(Rect& area) const { return workAreaOf(displayIndex(), sdlWindow_, area); }
 
 void Window::coverDisplay() {
   const Rect b = displayBounds();
@@ -370,6 +482,8 @@ void Window::followRealSize() {
     coverDisplay();
     realSize(w, h);
   }
+  // The stage holds the size the window is still to have.
+  if (sizeToCome_ && stillToCome(w, h)) return;
   sizeChanged(w, h);
 }
 
@@ -378,7 +492,19 @@ bool Window::coversDisplay(int w, int h) const {
   return b.width <= 0 || b.height <= 0 || (w == b.width && h == b.height);
 }
 
-void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != StageDisplayState::NORMAL); }
+void Window::applyStageDisplayState(StageDisplayState s) {
+  const bool on = s != StageDisplayState::NORMAL;
+  // The game asks as it starts to lay the stage out for the mode: a window it draws in
+  // switches before the next frame, once the stage is laid out, so that the picture the
+  // window shows as it takes its new size is of the new mode. The stage has the mode now.
+  if (on != fullscreenAsked() && (!shown_ || !renderer_ || !app_->drawsFrames())) {
+    setFullscreen(on);
+    return;
+  }
+  if (on == _fullscreen) modeToCome_.reset();
+  else modeToCome_ = on;
+  stage_->setDisplayStateFromWindow(s);
+}
 
 void Window::maximize() {
   if (sdlWindow_) {
@@ -432,7 +558,7 @@ void Window::handleWindowEvent(const void* ev) {
     case SDL_WINDOWEVENT_RESIZED: {
       // The system may have taken the window in or out of full screen.
       bool fs = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
-      if (fs != _fullscreen) {
+      if (fs != _fullscreen && !modeToCome_) {
         _fullscreen = fs;
         stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
         if (fs) onFullscreen.dispatch();
@@ -443,7 +569,7 @@ void Window::handleWindowEvent(const void* ev) {
       // The event carries SDL's record; the system's own size wins.
       int nw = e.window.data1, nh = e.window.data2;
       realSize(nw, nh);
-      sizeChanged(nw, nh);
+      if (!sizeToCome_ || !stillToCome(nw, nh)) sizeChanged(nw, nh);
       break;
     }
     case SDL_WINDOWEVENT_MOVED:
@@ -475,18 +601,44 @@ void Window::handleWindowEvent(const void* ev) {
 
 void Window::render() {
   if (!renderer_ || !sdlWindow_) return;
-  showOnce();
+  if (modeToCome_) setFullscreen(*modeToCome_);
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   // The stage follows the window's real size before each picture.
   followRealSize();
+  if (sizeToCome_) {
+    // The window shows the picture behind it as the system sizes it.
+    if (toShow()) {
+      swapWhileHidden();
+      paintAt(sizeToCome_->width, sizeToCome_->height);
+      show();
+    }
+    return;
+  }
   int dw = 0, dh = 0;
+  drawFrame(dw, dh);
+  onRender.dispatch();
+  swapFrame(dw, dh);
+}
+
+void Window::drawFrame(int& dw, int& dh) {
+  if (toShow()) swapWhileHidden();
   pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
-  onRender.dispatch();
+}
+
+void Window::drawToRead(int& dw, int& dh) {
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  followRealSize();
+  drawFrame(dw, dh);
+}
+
+void Window::swapFrame(int dw, int dh) {
+  showOnce(dw, dh);
   SDL_GL_SwapWindow(sdlWindow_);
   // The offscreen driver's swap does not hand the frame over: without a
   // flush, a software driver keeps every frame's commands queued.
   glFlush();
+  afterSwap();
   onShown.dispatch();
 }
 
@@ -494,26 +646,12 @@ void Window::render() {
 
 namespace platform::app {
 
-void Window::renderToRead(int& dw, int& dh) {
-  showOnce();
-  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-  followRealSize();
-  pixelSize(dw, dh);
-  renderer_->renderStage(*stage_, stage_->color, dw, dh);
-}
-
-void Window::swapAfterRead() {
-  SDL_GL_SwapWindow(sdlWindow_);
-  glFlush();
-  onShown.dispatch();
-}
-
 std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
   if (!renderer_ || !sdlWindow_) return nullptr;
   int dw = 0, dh = 0;
-  renderToRead(dw, dh);
+  drawToRead(dw, dh);
   auto shot = renderer_->readScreen(dw, dh);
-  swapAfterRead();
+  swapFrame(dw, dh);
   return shot;
 }
 
@@ -527,9 +665,9 @@ bool Window::saveScreenshot(const files::NamedFile& file, std::string* error) {
     return false;
   }
   int dw = 0, dh = 0;
-  renderToRead(dw, dh);
+  drawToRead(dw, dh);
   const std::vector<uint8_t> png = renderer_->screenPNG(dw, dh);
-  swapAfterRead();
+  swapFrame(dw, dh);
   if (png.empty()) {
     if (error) *error = "there is no picture to take: the window has no pixels";
     return false;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Signal.h"
@@ -53,6 +55,12 @@ class Window {
   void resize(int width, int height);
   bool fullscreen() const { return _fullscreen; }
   void setFullscreen(bool on);
+  // The mode the window is in, or switches to before the next frame is drawn.
+  bool fullscreenAsked() const { return modeToCome_.value_or(_fullscreen); }
+  // Whether the window, full screen, goes back as it leaves to where it stood shown as a
+  // window before (a window manager, or the window itself, puts it back there); false for
+  // one full screen since it showed.
+  bool returnsToItsWindowedPlace() const { return _fullscreen && windowedBefore_; }
   void maximize();
   void restore();
   void minimize();
@@ -66,9 +74,6 @@ class Window {
   // the work area of its display (the display less the desktop's panels); false
   // when there is no display to tell.
   bool roomOnDisplay(int& width, int& height) const;
-  // The work area of a display (the display less the desktop's panels), where the error
-  // box stands too; false when it cannot be told.
-  static bool workAreaOf(int display, WindowPlacement::Rect& area);
 
   // "opengl" with a GL context; empty without one.
   std::string contextType() const;
@@ -120,8 +125,23 @@ class Window {
   void makeContext(bool vsync);
   void applyStageDisplayState(display::StageDisplayState s);
   void sizeChanged(int w, int h);
-  // Shown once, before the first frame is drawn, where it is not to stay hidden.
-  void showOnce();
+  // Whether the window is still to show: it shows with its first frame, unless it is made
+  // hidden.
+  bool toShow() const;
+  // Shown, once: with the frame drawn (of that pixel size) before it is swapped, or with
+  // the picture behind it of the size the window system is to give it.
+  void showOnce(int dw, int dh);
+  void show();
+  // The size the window system is to give the window, as it shows or switches: the stage
+  // takes it at once, and the window system paints a picture of the stage at that size
+  // wherever the window has not been drawn (paintAt). Nothing is drawn in the window
+  // until it has that size (GL would draw at the size it has), or the system took too
+  // long.
+  void toComeAt(bool fullScreen);
+  void paintAt(int w, int h);
+  // Whether the window is still to have the size to come, at its real size now; once it
+  // is not (it has it, or the system took too long), the wait is over.
+  bool stillToCome(int w, int h);
   // GL takes the size of the window's picture as it draws the first picture after a swap
   // (before any, the size the window was made at), not as the window is sized: a window
   // sized since it was made (to its opening size, to cover the display, full screen as a
@@ -129,9 +149,14 @@ class Window {
   // its corner. A swap while it is still hidden has the first picture it shows take the
   // size it shows at.
   void swapWhileHidden();
-  // A frame drawn at the drawable's pixel size to be read back, and the swap after it.
-  void renderToRead(int& dw, int& dh);
-  void swapAfterRead();
+  // A frame drawn at the drawable's pixel size (a window still to show is ready to first),
+  // the stage following the window's real size first where it is to be read back, and
+  // its swap, the window shown with it first where it is still to show.
+  void drawFrame(int& dw, int& dh);
+  void drawToRead(int& dw, int& dh);
+  void swapFrame(int dw, int dh);
+  // The window system's picture behind the window, let go once the window stands.
+  void afterSwap();
   // The size the system really gives the window, in window units and in
   // pixels; SDL's own record can differ after a full-screen switch.
   void realSize(int& w, int& h) const;
@@ -145,6 +170,11 @@ class Window {
   Rect displayBounds() const;
   // The display's work area (less the desktop's panels); false when it cannot be told.
   bool workArea(Rect& area) const;
+  // The work area of a display, as far as it lies on the display: on X the one the window
+  // manager tells on the window's connection (before the window is made, the whole
+  // display), elsewhere SDL's usable bounds; the whole display where none is told.
+  // False when there is no display to tell.
+  static bool workAreaOf(int display, SDL_Window* window, Rect& area);
   // The size and place a windowed window opens at, before it shows: never larger than
   // the work area of the screen it opens on (the game's size may be wider than a small
   // screen), frame and all where the window manager tells its frame in advance.
@@ -177,6 +207,21 @@ class Window {
   double scale_ = 1;
   WindowPlacement placement_;
   bool shown_ = false;
+  // The window system paints a picture of the game wherever nothing is drawn in the
+  // window; a picture has been swapped since the window was seen standing on its screen.
+  bool pictureBehind_ = false, swappedStanding_ = false;
+  struct SizeToCome {
+    int width = 0, height = 0;
+    // When the system was asked (none before the window shows).
+    std::optional<std::uint64_t> asked;
+  };
+  std::optional<SizeToCome> sizeToCome_;
+  // The mode the game asked for as it lays the stage out for it: the window switches
+  // before the next frame is drawn, once the stage is laid out for its new size.
+  std::optional<bool> modeToCome_;
+  // Shown as a window just before its full screen, and maximised then; sized for the
+  // window it goes back to since.
+  bool windowedBefore_ = false, maximizedBefore_ = false, windowedResized_ = false;
   // Where the inside is to stand once the window shows: a window manager frames it then.
   Rect placedHidden_;
   double frameRate_ = 60;

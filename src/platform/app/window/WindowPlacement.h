@@ -7,7 +7,8 @@ namespace platform::app {
 // the display's work area (the display less the desktop's panels), the window manager's
 // frame around the window (none without a manager) and the window's inside, with what
 // it remembers between the window's changes. Places are those of the window's inside,
-// on the screen.
+// on the screen. What the desktop tells (the work area, the frame) is any X client's to
+// set, so the sums are made wide enough for whatever it says and none of them overflows.
 class WindowPlacement {
  public:
   struct Rect {
@@ -20,13 +21,19 @@ class WindowPlacement {
     bool operator==(const Frame&) const = default;
   };
 
+  // The part of the area that lies on the screen; the whole screen where none does (a
+  // work area left behind for a monitor that is gone) or the area is empty.
+  static Rect partOn(const Rect& screen, const Rect& area);
+
   const Frame& frame() const { return frame_; }
-  // The frame as the window system tells it now; true when it is new. Nothing yet is no
-  // news: a frame being put back after full screen reads as none.
-  bool noteFrame(const Frame& frame);
+  // The frame as the window system tells it now, for a window on that screen; true when
+  // it is new. Nothing yet is no news: a frame being put back after full screen reads as
+  // none. Nor is a frame that no window manager puts around a window: a side below 0, or
+  // sides that together leave no room on the screen.
+  bool noteFrame(const Frame& frame, const Rect& screen);
 
   // The largest inside the window can have while it, with its frame, stays within the
-  // area.
+  // area; the area itself where the frame leaves no room in it.
   Rect room(const Rect& area) const;
   // Whether the inside, frame and all, lies within the area.
   bool fits(const Rect& area, const Rect& inside) const;
@@ -36,6 +43,10 @@ class WindowPlacement {
   // Where a window asked for at that size opens: never larger than the room there is, in
   // the middle.
   Rect opening(const Rect& area, int width, int height) const;
+  // The inside moved as little as it takes for it, frame and all, to lie on the screen; at
+  // the screen's top left corner, frame and all, where it is larger; where it is, on a
+  // screen that cannot be told (empty).
+  Rect keptOn(const Rect& screen, const Rect& inside) const;
 
   // The window sized anew from where it stood: it keeps its middle where it was, unless
   // it did not fit the area (it opened larger than the room there is) or would not at the

@@ -15,8 +15,10 @@ std::vector<unsigned long> itemsOf(Display* d, ::Window of, Atom property, Atom 
   if (xlib().getWindowProperty(d, of, property, 0, 1024, False, kind, &type, &format, &count, &after, &data) ==
           Success &&
       data && type == kind && format == 32) {
+    // Xlib hands each 32-bit item over in a long, sign-extended: 0xFFFFFFFF comes as -1.
     const auto* first = reinterpret_cast<const unsigned long*>(data);
-    items.assign(first, first + count);
+    items.reserve(count);
+    for (unsigned long i = 0; i < count; ++i) items.push_back(first[i] & 0xFFFFFFFFul);
   }
   if (data) xlib().freeData(data);
   return items;

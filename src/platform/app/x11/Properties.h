@@ -8,8 +8,8 @@ struct _XDisplay;
 
 namespace platform::app::native {
 
-// The 32-bit items of a window's property of that type; none when it has none, or one
-// of another type.
+// The 32-bit items of a window's property of that type, each from 0 to 0xFFFFFFFF (at
+// most 1024 of them); none when it has none, or one of another type or format.
 std::vector<unsigned long> itemsOf(_XDisplay* display, unsigned long window, unsigned long property,
                                    unsigned long type);
 std::vector<unsigned long> atomsOf(_XDisplay* display, unsigned long window, unsigned long property);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <thread>
 #include <vector>
 
@@ -18,26 +19,22 @@ bool managerRuns(Display* d, ::Window root) {
   if (check == None) return false;
   return refusalsExpected(d, [&] {
     const ::Window manager = namedWindow(d, root, check);
-    return manager != 0 && namedWindow(d, manager, check) == manager;
+    return manager != 0 && manager != root && namedWindow(d, manager, check) == manager;
   });
 }
 
-void workArea(Display* d, int screen, int& x, int& y, int& width, int& height) {
-  x = y = 0;
-  width = DisplayWidth(d, screen);
-  height = DisplayHeight(d, screen);
+WindowPlacement::Rect workArea(Display* d, int screen) {
+  const WindowPlacement::Rect whole{0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)};
   const ::Window root = RootWindow(d, screen);
-  std::size_t desktop = 0;
-  const Atom current = xlib().internAtom(d, "_NET_CURRENT_DESKTOP", False);
-  if (const std::vector<unsigned long> at = cardinalsOf(d, root, current); !at.empty()) desktop = at.front();
+  // Four items a desktop: x, y, width, height. Without a current desktop told, the first.
   const std::vector<unsigned long> areas = cardinalsOf(d, root, xlib().internAtom(d, "_NET_WORKAREA", False));
-  if (areas.size() < 4 * (desktop + 1)) return;
-  const unsigned long* area = &areas[4 * desktop];
-  if (static_cast<int>(area[2]) <= 0 || static_cast<int>(area[3]) <= 0) return;
-  x = static_cast<int>(area[0]);
-  y = static_cast<int>(area[1]);
-  width = static_cast<int>(area[2]);
-  height = static_cast<int>(area[3]);
+  const std::vector<unsigned long> current = cardinalsOf(d, root, xlib().internAtom(d, "_NET_CURRENT_DESKTOP", False));
+  const unsigned long desktop = current.empty() ? 0 : current.front();
+  if (desktop >= areas.size() / 4) return whole;
+  // Each item a 32-bit one; a place left or above the screen reads as one far right or
+  // below it, which no part of the screen is.
+  const auto item = [&](int i) { return static_cast<int>(std::min<unsigned long>(areas[4 * desktop + i], INT_MAX)); };
+  return WindowPlacement::partOn(whole, {item(0), item(1), item(2), item(3)});
 }
 
 bool frameToCome(Display* d, ::Window w, int& top, int& left, int& bottom, int& right) {

@@ -1,17 +1,23 @@
 #pragma once
 // What a window manager on an X server tells through the properties it keeps, for the
 // game's window and the error box alike: whether one runs, the desktop's work area, the
-// frame it puts around a window.
+// frame it puts around a window. Any client of the server may write those properties,
+// and a manager that ended leaves them behind: what they say is checked before it is
+// taken.
+#include "platform/app/window/WindowPlacement.h"
+
 struct _XDisplay;
 
 namespace platform::app::native {
 
 // Whether a window manager runs on the screen of that root window (none was started, or
-// the one that was has ended).
+// the one that was has ended): the root names a window of the manager's own, not
+// itself, that names itself.
 bool managerRuns(_XDisplay* display, unsigned long root);
 // The work area of the screen's current desktop (the screen less the desktop's panels)
-// as the window manager tells it; the whole screen where none does.
-void workArea(_XDisplay* display, int screen, int& x, int& y, int& width, int& height);
+// as the window manager tells it, as far as it lies on the screen; the whole screen
+// where none does, none is told, or what is told is no work area of the current desktop.
+WindowPlacement::Rect workArea(_XDisplay* display, int screen);
 // Asks the window manager what frame it will put around the window, before the window
 // is shown, and waits a moment for the answer (its sides); false without a manager, or
 // with one that does not tell.

@@ -28,6 +28,11 @@ const Xlib& xlib() {
     get(l.sendEvent, "XSendEvent");
     get(l.flush, "XFlush");
     get(l.changeProperty, "XChangeProperty");
+    get(l.createPixmap, "XCreatePixmap");
+    get(l.freePixmap, "XFreePixmap");
+    get(l.createImage, "XCreateImage");
+    get(l.putImage, "XPutImage");
+    get(l.setWindowBackgroundPixmap, "XSetWindowBackgroundPixmap");
     get(l.openDisplay, "XOpenDisplay");
     get(l.closeDisplay, "XCloseDisplay");
     get(l.createSimpleWindow, "XCreateSimpleWindow");
@@ -54,6 +59,8 @@ const Xlib& xlib() {
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
            l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.checkIfEvent &&
            l.sendEvent && l.flush && l.changeProperty;
+    l.pictures = l.ok && l.createPixmap && l.freePixmap && l.createImage && l.putImage && l.setWindowBackgroundPixmap &&
+                 l.createGC && l.freeGC;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     l.box = l.internAtom && l.changeProperty && l.flush && l.openDisplay && l.closeDisplay && l.createSimpleWindow &&
             l.storeName && l.setWMProtocols && l.setWMNormalHints && l.selectInput && l.mapRaised && l.nextEvent &&

@@ -26,6 +26,12 @@ struct Xlib {
   Status (*sendEvent)(Display*, ::Window, Bool, long, XEvent*) = nullptr;
   int (*flush)(Display*) = nullptr;
   int (*changeProperty)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
+  // What the window's background is painted with.
+  Pixmap (*createPixmap)(Display*, Drawable, unsigned, unsigned, unsigned) = nullptr;
+  int (*freePixmap)(Display*, Pixmap) = nullptr;
+  XImage* (*createImage)(Display*, Visual*, unsigned, int, int, char*, unsigned, unsigned, int, int) = nullptr;
+  int (*putImage)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned) = nullptr;
+  int (*setWindowBackgroundPixmap)(Display*, ::Window, Pixmap) = nullptr;
   // What the error box draws with, on a connection of its own.
   Display* (*openDisplay)(const char*) = nullptr;
   int (*closeDisplay)(Display*) = nullptr;
@@ -53,6 +59,8 @@ struct Xlib {
   int (*setInputFocus)(Display*, ::Window, int, Time) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
+  // Every function a picture behind the window needs is there.
+  bool pictures = false;
   // The error handlers are there.
   bool handlers = false;
   // Every function the error box calls is there.

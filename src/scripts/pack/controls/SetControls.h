@@ -187,6 +187,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   void init() override;
   // What the menu tells the player of a save that failed; empty when none did.
   const std::string& saveFault() const { return _saveFault; }
+  // What it tells of a key it cannot take; empty when it tells nothing of one.
+  const std::string& keyRefused() const { return _KeyRefused; }
 
   // Opening, fading and closing.
   SKV_CUSTOM_EVENT(CallControls);
@@ -264,6 +266,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   void saveAndSwitch();
   void switchToClose();
   void saveGamepadFile();
+  // Looked at every frame: a key without a code pressed while the menu waits for a key.
+  void watchKeysWithoutCode();
   // ---- the menu (SetControlsMenu.cpp) ----
   void fadeMenuTo(double target);
   void teardown(bool withExitSound);
@@ -294,6 +298,14 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   // What the menu tells the player when leaving, or a gamepad capture, could not save
   // the bindings.
   std::string _saveFault;
+  // What it tells of a key pressed that it cannot take, while it waits for another;
+  // read by name too, so that the menu's information entries can give way to it. And
+  // the presses of keys without a code it has seen.
+  std::string _KeyRefused;
+  SKV_FIELD(_KeyRefused);
+  std::int64_t _keysWithoutCodeSeen = 0;
+  // Whether it waited for a key at the last frame, to say when it starts to.
+  bool _waitedForKey = false;
   // A close saved while the scene fades, which switches once the fade is over.
   bool _closeWaits = false;
   // The resized windows and scrollbars, built again only when their size or looks change.

@@ -8,6 +8,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
+#include "scripts/support/Languages.h"
 #include "scripts/support/Progress.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/utils/Utils.h"
@@ -24,6 +25,16 @@ namespace {
 // Said on the log, with the file and why, and in the menu.
 constexpr const char* CONTROLS_NOT_SAVED = "Controls were not saved";
 constexpr const char* PAD_NOT_SAVED = "Pad buttons were not saved";
+
+// Said where the description goes, in the player's language, while the menu waits.
+const ByLanguage KEY_CANNOT_BE_TAKEN = {"This key cannot be used: press another",
+                                        "无法使用此键：请按其他键",
+                                        "無法使用此鍵：請按其他鍵",
+                                        "Cette touche ne peut pas servir : appuyez sur une autre",
+                                        "Diese Taste geht nicht: bitte eine andere drücken",
+                                        "このキーは使えません：別のキーを押してください",
+                                        "Esta tecla não pode ser usada: pressione outra",
+                                        "Esta tecla no se puede usar: pulsa otra"};
 
 // A gamepad input id as the stores keep it: without the joystick number that the
 // input system puts in front while it handles several gamepads ("1, 3" is kept as "3").
@@ -161,6 +172,7 @@ void Design_670_670_SetControls::_customEvent_SetAllControls() {
 }
 
 void Design_670_670_SetControls::afterCapture() {
+  _KeyRefused.clear();
   if (_ControlstoSet > 0) _customEvent_NextItem();
   else if (_SettingAll) _customEvent_CloseControls();
 }
@@ -203,6 +215,8 @@ void Design_670_670_SetControls::_event_AnyKey(Dynamic event) {
         _customBlock_GetNameofKey(asNumber(elementAt(_customBlock_GetControlKeysList((prefix + c).c_str()), 0)));
     storedMap(storeName(_KeyboardStoredValues))->set(c, Dynamic(textOf(_TexttoDraw)));
   }
+  if (runtime::logLevel() >= runtime::LogLevel::Debug)
+    packDebugTrace("Set Controls took key " + std::to_string(k) + " for \"" + c + "\"", *this, "_event_AnyKey");
   afterCapture();
 }
 
@@ -287,6 +301,24 @@ void Design_670_670_SetControls::saveGamepadFile() {
   }
   tellNotSaved(PAD_NOT_SAVED, Input::joystickConfigStore(name));
   _saveFault = PAD_NOT_SAVED;
+}
+
+// A key that has no code (one that types a letter of no US key, such as ä or ß on a
+// German layout, or a media key) reaches no listener, so the capture would wait on as if
+// nothing had been pressed: the player is told, until a key or button is taken or the
+// menu no longer waits.
+void Design_670_670_SetControls::watchKeysWithoutCode() {
+  const std::int64_t pressed = Input::keysWithoutCode;
+  const bool waiting = _MenuOpen && !_StoppedMenu && _ControlstoSet > 0;
+  if (waiting && !_waitedForKey) packDebugTrace("Set Controls waits for a key", *this, "watchKeysWithoutCode");
+  if (!waiting) {
+    _KeyRefused.clear();
+  } else if (pressed != _keysWithoutCodeSeen) {
+    _KeyRefused = inChosenLanguage(KEY_CANNOT_BE_TAKEN);
+    packDebugTrace("Set Controls cannot take that key", *this, "watchKeysWithoutCode");
+  }
+  _waitedForKey = waiting;
+  _keysWithoutCodeSeen = pressed;
 }
 
 // ---- gamepad names ----

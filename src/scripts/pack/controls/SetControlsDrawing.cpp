@@ -42,6 +42,7 @@ Picture Design_670_670_SetControls::resized(const Picture& picture, double width
 
 void Design_670_670_SetControls::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
   if (!behaviorEnabled()) return;
+  watchKeysWithoutCode();
   applyQueuedBindings();
   if (_InputCooldown > 0) {
     _InputCooldown -= 1;
@@ -79,7 +80,7 @@ void Design_670_670_SetControls::_event_Drawing(Ref<zorbyne::graphics::G> g, dou
     setPrefixes(_NumberofPlayers > 1 ? roundedNumber(_PlayerNumber) : 0);
     chooseControllerMap(std::trunc(_PlayerNumber), true);
     drawControlRows();
-    if (_MenuMode == "PickOption") drawDescription();
+    if (_MenuMode == "PickOption" || !_KeyRefused.empty()) drawDescription();
     drawCursor(_OptionCursorActor, 1);
     if (_MenuMode == "PickControl") drawCursor(_MenuCursorActor, 0);
     drawInformation();
@@ -256,12 +257,13 @@ void Design_670_670_SetControls::drawDescription() {
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef at = cached(textOf(_DescriptionXandYPositions));
   _UsedFontKey = _DescriptionFontKey;
-  // A save that failed is told where the description goes, until the player leaves
+  // A key the menu cannot take, and a save that failed, are told where the description
+  // goes: the key while the menu waits for another, the save until the player leaves
   // again or the menu opens anew.
-  if (!_saveFault.empty()) {
+  if (const std::string& note = _KeyRefused.empty() ? _saveFault : _KeyRefused; !note.empty()) {
     _customEvent_SetFont();
     _CurrentFont = _MenuFont;
-    drawText(_saveFault, percentOf(pieceNumber(at, 0), w), percentOf(pieceNumber(at, 1), h));
+    drawText(note, percentOf(pieceNumber(at, 0), w), percentOf(pieceNumber(at, 1), h));
     return;
   }
   const ArrayRef e = cached(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));

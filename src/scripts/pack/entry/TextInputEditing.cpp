@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "runtime/Trace.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -73,6 +74,7 @@ void Design_699_699_TextInput::_customEvent_ConfirmText() {
   if (_MinimumCharacters > static_cast<double>(characterCount(text))) {
     _UsedDescription = _MinimumCharactersWarning;
     playMenuSound(_FailSound);
+    sayConfirmed("refused as too short", text);
     return;
   }
   const std::string lower = lowerCase(text);
@@ -80,11 +82,18 @@ void Design_699_699_TextInput::_customEvent_ConfirmText() {
     if (contains(lower, lowerCase(textOf(elementAt(_BlockedNames, i))))) {
       _UsedDescription = _BlockedStringWarning;
       playMenuSound(_CancelSound);
+      sayConfirmed("refused as blocked", text);
       return;
     }
+  sayConfirmed("took", text);
   Script::setGameAttribute(textOf(_TextGlobalValueName), Dynamic(text));
   playMenuSound(_ConfirmSound);
   _customEvent_CloseTextInput();
+}
+
+void Design_699_699_TextInput::sayConfirmed(const std::string& how, const std::string& text) const {
+  if (runtime::logLevel() >= runtime::LogLevel::Debug)
+    packDebugTrace("Text Input " + how + " \"" + text + "\"", *this, "_customEvent_ConfirmText");
 }
 
 // ---- character sets, letter case and menu modes ----
@@ -143,7 +152,16 @@ void Design_699_699_TextInput::_event_AnyKey(const Dynamic& event) {
     return;
   }
   if (static_cast<double>(characterCount(text)) >= _CharacterLimit) return;
+  if (!showsTyped(charCode)) return;
   _CurrentText = text + Script::charFromCharCode(charCode);
+}
+
+// A letter the font cannot draw would show as nothing, yet count towards the shortest
+// text taken: it is not typed at all. A menu without a font shows no letter at all,
+// and takes them as they come.
+bool Design_699_699_TextInput::showsTyped(std::int32_t charCode) const {
+  if (!_MenuFont || Script::charFromCharCode(charCode).empty()) return true;
+  return _MenuFont->drawsCharacter(charCode);
 }
 
 // ---- moving the highlight on the grid ----

@@ -79,6 +79,7 @@ class BitmapFont : public runtime::Object, public models::FontFace {
   std::shared_ptr<platform::display::Tileset> getTileset() const { return _tileset; }
   // The glyph of a character code, or null.
   const FontSymbol* glyph(std::int32_t code) const;
+  bool hasGlyph(std::int32_t code) const override { return glyph(code) != nullptr; }
 
   void reset();
   SKV_METHOD(reset);

@@ -35,6 +35,9 @@ class Font : public Resource {
   void unloadGraphics() override;
   std::optional<std::int32_t> getHeight() const;
   std::optional<std::int32_t> getTextWidth(const std::string& text) const;
+  // Whether text drawn in it shows the character (a Unicode code point); false while it
+  // has no face at all.
+  bool drawsCharacter(std::int32_t code) const { return font && font->hasGlyph(code); }
   std::int32_t get_letterSpacing() const { return font ? font->xSpacing : 0; }
   std::int32_t set_letterSpacing(std::int32_t v);
   std::int32_t get_lineSpacing() const { return font ? font->ySpacing : 0; }

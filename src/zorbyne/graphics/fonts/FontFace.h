@@ -32,6 +32,9 @@ class FontFace {
   std::string fault;
   virtual std::int32_t getFontHeight(double scale) const = 0;
   virtual std::int32_t getTextWidth(const std::string& text, double scale) const = 0;
+  // Whether it has a glyph for the character (a Unicode code point): one it lacks is
+  // skipped where text is drawn.
+  virtual bool hasGlyph(std::int32_t code) const = 0;
 };
 
 }  // namespace zorbyne::models

@@ -4,6 +4,7 @@
 // between its folders. Measured as the box's font measures: 7 pixels a letter.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -147,6 +148,35 @@ TEST(ErrorBoxLayout, LinesPastTheAreaAreLeftOutTheLastEndingInDots) {
   ASSERT_FALSE(l.lines.empty());
   EXPECT_TRUE(l.lines.back().ends_with("...")) << l.lines.back();
   EXPECT_EQ(l.lines.front(), "line 0");
+}
+
+// The work area another client of the desktop told, as far as it lies on the screen, is
+// where the box stands; where that leaves no room for the smallest box (its button and
+// a line, with room for a frame), the box stands on the whole screen. It stands in the
+// area, its frame too where the frame's sides frame a box at all.
+TEST(ErrorBoxLayout, AWorkAreaWithoutRoomForTheBoxLeavesItTheScreen) {
+  const Rect screen{0, 0, 1280, 800};
+  const int smallest = ErrorBox::kButtonWidth + 2 * ErrorBox::kMargin + 2 * ErrorBox::kFrameRoom;
+  const int lowest = 3 * ErrorBox::kMargin + ErrorBox::kButtonHeight + kLine + 2 * ErrorBox::kFrameRoom;
+  EXPECT_EQ(ErrorBox::areaFor({0, 48, 1280, 752}, screen, kLine), (Rect{0, 48, 1280, 752}));
+  EXPECT_EQ(ErrorBox::areaFor({1200, 700, 80, 100}, screen, kLine), screen);
+  EXPECT_EQ(ErrorBox::areaFor({1270, 790, 10, 10}, screen, kLine), screen);
+  EXPECT_EQ(ErrorBox::areaFor({0, 0, smallest, lowest}, screen, kLine), (Rect{0, 0, smallest, lowest}));
+  EXPECT_EQ(ErrorBox::areaFor({0, 0, smallest - 1, lowest}, screen, kLine), screen);
+  EXPECT_EQ(ErrorBox::areaFor({0, 0, smallest, lowest - 1}, screen, kLine), screen);
+  // The smallest box then fits it, with room for a frame on each side.
+  const Rect area{100, 100, smallest, lowest};
+  const ErrorBox::Layout l = laidOut("No", area);
+  EXPECT_LE(l.width, area.width - 2 * ErrorBox::kFrameRoom);
+  EXPECT_LE(l.height, area.height - 2 * ErrorBox::kFrameRoom);
+}
+
+TEST(ErrorBoxLayout, SidesThatFrameNoBoxAreTakenForNone) {
+  const Rect area{0, 0, 1280, 800};
+  const Rect unframed = ErrorBox::place(area, 500, 100, {});
+  for (const Frame& f : {Frame{-100, -100, -50, -50}, Frame{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, Frame{0, 700, 0, 700}})
+    EXPECT_EQ(ErrorBox::place(area, 500, 100, f), unframed);
+  EXPECT_EQ(unframed, (Rect{390, 350, 500, 100}));
 }
 
 }  // namespace

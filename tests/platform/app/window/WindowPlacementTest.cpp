@@ -4,8 +4,11 @@
 // frame of 1283 x 745).
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "platform/app/window/WindowPlacement.h"
 
@@ -17,10 +20,12 @@ using Frame = WindowPlacement::Frame;
 
 constexpr Frame kOpenbox{20, 1, 5, 1};
 constexpr Frame kNone{};
+// The screen the frames are told on.
+constexpr Rect kScreen{0, 0, 1920, 1080};
 
 WindowPlacement placed(const Frame& frame) {
   WindowPlacement p;
-  p.noteFrame(frame);
+  p.noteFrame(frame, kScreen);
   return p;
 }
 
@@ -92,12 +97,12 @@ TEST(WindowPlacement, FitsFrameAndAll) {
 TEST(WindowPlacement, AFrameIsNewsOnlyWhenItChanges) {
   WindowPlacement p;
   // Nothing yet, as a frame being put back after full screen reads.
-  EXPECT_FALSE(p.noteFrame(kNone));
-  EXPECT_TRUE(p.noteFrame(kOpenbox));
-  EXPECT_FALSE(p.noteFrame(kOpenbox));
-  EXPECT_FALSE(p.noteFrame(kNone));
+  EXPECT_FALSE(p.noteFrame(kNone, kScreen));
+  EXPECT_TRUE(p.noteFrame(kOpenbox, kScreen));
+  EXPECT_FALSE(p.noteFrame(kOpenbox, kScreen));
+  EXPECT_FALSE(p.noteFrame(kNone, kScreen));
   EXPECT_EQ(p.frame(), kOpenbox);
-  EXPECT_TRUE(p.noteFrame({24, 4, 4, 4}));
+  EXPECT_TRUE(p.noteFrame({24, 4, 4, 4}, kScreen));
 }
 
 struct SizingCase {
@@ -146,7 +151,7 @@ TEST(WindowPlacement, AFrameSeenLaterTakesAWindowReachingPastTheAreaToTheMiddle)
   WindowPlacement p;
   // Placed while the frame was not known: at the corner, its frame then reaching past.
   EXPECT_FALSE(p.afterFrameSeen(area, {0, 0, 854, 480}));
-  p.noteFrame(kOpenbox);
+  p.noteFrame(kOpenbox, area);
   // (1280 - 856) / 2 + 1 = 213, (800 - 505) / 2 + 20 = 167.
   EXPECT_EQ(p.afterFrameSeen(area, {0, 0, 854, 480}), (Rect{213, 167, 854, 480}));
   EXPECT_FALSE(p.afterFrameSeen(area, {213, 167, 854, 480}));
@@ -180,6 +185,96 @@ TEST(WindowPlacement, AWindowThatPlacesItselfGoesBackWhereItStood) {
   EXPECT_EQ(p.windowedOn(display), (Rect{213, 160, 854, 480}));
   p.enterFullScreen({-1, -1, 0, 0});
   EXPECT_FALSE(p.windowedOn(display)) << "no size to go back to";
+}
+
+// ---- what any client of the desktop may tell ----
+
+// A work area is taken for its part on the screen, the whole screen where none lies on
+// it: one left behind for a second monitor that is gone, one far off, one of any size.
+TEST(WindowPlacement, AWorkAreaCountsForItsPartOnTheScreen) {
+  const Rect screen{0, 0, 1280, 800};
+  EXPECT_EQ(WindowPlacement::partOn(screen, {0, 48, 1280, 752}), (Rect{0, 48, 1280, 752}));
+  EXPECT_EQ(WindowPlacement::partOn(screen, {1280, 0, 1280, 800}), screen);
+  EXPECT_EQ(WindowPlacement::partOn(screen, {5000, 5000, 100, 100}), screen);
+  EXPECT_EQ(WindowPlacement::partOn(screen, {1200, 700, 1280, 800}), (Rect{1200, 700, 80, 100}));
+  EXPECT_EQ(WindowPlacement::partOn(screen, {-100, -100, 300, 200}), (Rect{0, 0, 200, 100}));
+  EXPECT_EQ(WindowPlacement::partOn(screen, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}), screen);
+  EXPECT_EQ(WindowPlacement::partOn(screen, {0, 0, INT_MAX, INT_MAX}), screen);
+  EXPECT_EQ(WindowPlacement::partOn(screen, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}), screen);
+  EXPECT_EQ(WindowPlacement::partOn(screen, {100, 100, -50, -50}), screen);
+  EXPECT_EQ(WindowPlacement::partOn(screen, {100, 100, 0, 10}), screen);
+  // A second display to the right of the first.
+  EXPECT_EQ(WindowPlacement::partOn({1920, 0, 1280, 800}, {0, 0, 3200, 770}), (Rect{1920, 0, 1280, 770}));
+}
+
+// Sides below 0, or sides that together leave no room on the screen, are no window
+// manager's frame: the one before stays.
+TEST(WindowPlacement, SidesThatFrameNoWindowAreNoFrame) {
+  const Rect screen{0, 0, 1280, 800};
+  WindowPlacement p;
+  ASSERT_TRUE(p.noteFrame(kOpenbox, screen));
+  for (const Frame& f : {Frame{-100, -100, -50, -50}, Frame{20, -1, 5, 1}, Frame{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                         Frame{400, 1, 400, 1}, Frame{20, 640, 5, 640}, Frame{INT_MIN, 0, 0, 0}}) {
+    EXPECT_FALSE(p.noteFrame(f, screen)) << f.top << " " << f.left << " " << f.bottom << " " << f.right;
+    EXPECT_EQ(p.frame(), kOpenbox);
+  }
+  EXPECT_TRUE(p.noteFrame({399, 639, 400, 640}, screen));
+}
+
+TEST(WindowPlacement, AWindowIsKeptOnTheScreenFrameAndAll) {
+  const Rect screen{0, 0, 1280, 800};
+  const WindowPlacement p = placed(kOpenbox);
+  EXPECT_EQ(p.keptOn(screen, {213, 167, 854, 480}), (Rect{213, 167, 854, 480}));
+  // Past the right and bottom edges: back, as little as it takes.
+  EXPECT_EQ(p.keptOn(screen, {1201, 720, 427, 240}), (Rect{852, 555, 427, 240}));
+  // Past the top and left ones, the title bar too.
+  EXPECT_EQ(p.keptOn(screen, {-642, -362, 854, 480}), (Rect{1, 20, 854, 480}));
+  // Larger than the screen: at its corner, frame and all.
+  EXPECT_EQ(p.keptOn(screen, {500, 500, 2000, 2000}), (Rect{1, 20, 2000, 2000}));
+  EXPECT_EQ(p.keptOn(screen, {INT_MAX, INT_MIN, INT_MAX, INT_MAX}), (Rect{1, 20, INT_MAX, INT_MAX}));
+  // A screen that cannot be told keeps it where it is.
+  EXPECT_EQ(p.keptOn({}, {-5, -5, 100, 100}), (Rect{-5, -5, 100, 100}));
+}
+
+// The sums of the placement in the bounds of any work area, frame and size the desktop
+// or a program may give: none overflows (the sanitizer build's check of undefined
+// behaviour holds it), and a window that opens in the part of the work area on the
+// screen, kept there, lies on the screen, never larger than that part.
+TEST(WindowPlacement, NoSumOverflowsWhateverTheDesktopTells) {
+  const Rect screen{0, 0, 1280, 800};
+  const int values[] = {INT_MIN, -100, 0, 1, 640, 1280, INT_MAX};
+  const Frame frames[] = {kNone,
+                          kOpenbox,
+                          {-100, -100, -50, -50},
+                          {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                          {INT_MIN, INT_MIN, INT_MIN, INT_MIN}};
+  for (const Frame& f : frames) {
+    WindowPlacement p;
+    p.noteFrame(f, screen);
+    for (int x : values)
+      for (int size : values) {
+        const Rect told{x, x, size, size};
+        SCOPED_TRACE("a work area of " + std::to_string(size) + " at " + std::to_string(x) + ", a frame's top " +
+                     std::to_string(f.top));
+        // Whatever the area, the sums run.
+        const Rect room = p.room(told);
+        (void)p.fits(told, room);
+        (void)p.middle(told, INT_MAX, INT_MAX);
+        (void)p.sized(told, {INT_MAX, INT_MIN, INT_MAX, INT_MAX}, INT_MAX, INT_MAX);
+        (void)p.afterFrameSeen(told, {INT_MIN, INT_MAX, INT_MAX, INT_MAX});
+        // Opened in the part on the screen.
+        const Rect area = WindowPlacement::partOn(screen, told);
+        const Rect opened = p.keptOn(screen, p.opening(area, 1281, 720));
+        EXPECT_GE(opened.x - p.frame().left, screen.x);
+        EXPECT_GE(opened.y - p.frame().top, screen.y);
+        EXPECT_LE(opened.x + opened.width + p.frame().right, screen.x + screen.width);
+        EXPECT_LE(opened.y + opened.height + p.frame().bottom, screen.y + screen.height);
+        EXPECT_LE(opened.width, area.width);
+        EXPECT_LE(opened.height, area.height);
+        EXPECT_GE(opened.width, 1);
+        EXPECT_GE(opened.height, 1);
+      }
+  }
 }
 
 }  // namespace
