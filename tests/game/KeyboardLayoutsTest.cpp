@@ -147,6 +147,8 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
     letter(l, false);
     return a;
   }
+  // A hand's tap and its pause after, not a wait for the game: what the key does is
+  // waited for after it.
   void tapLetter(char l) {
     letter(l, true);
     std::this_thread::sleep_for(30ms);
@@ -218,6 +220,7 @@ TEST_P(LetterKeysInALevel, RunJumpShowTheTrapsPlayAgainAndSkip) {
 
   // The traps show when 2 is let go with Z held: the trigger over the pit is drawn.
   const std::array<int, 3> sky = screen().pixel(view().at(kTriggerX, kTriggerY));
+  // Z held first, as a hand does (VirtualScreen::chord, by the key's place here).
   letter('Z', true);
   std::this_thread::sleep_for(100ms);
   screen().tap("2", 30ms, 0ms);

@@ -40,6 +40,7 @@
 #include "support/process/Processes.h"
 #include "support/screen/Pixels.h"
 #include "support/screen/PointerWatch.h"
+#include "support/screen/StageView.h"
 #include "support/screen/VirtualScreen.h"
 
 namespace {
@@ -50,7 +51,7 @@ using testsupport::ScreenPoint;
 using testsupport::ScreenRect;
 using testsupport::VirtualScreen;
 
-constexpr int kStageWidth = 427, kStageHeight = 240;
+constexpr int kStageWidth = testsupport::StageView::kWidth, kStageHeight = testsupport::StageView::kHeight;
 // The options scene, and the middle of its full-screen button there (stage pixels).
 constexpr int kOptions = 102;
 constexpr double kButtonX = 273, kButtonY = 152;
@@ -182,12 +183,7 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
 
   // The screen pixel of a stage point in the window as it stands: the window's inside has
   // the stage's shape; full screen fits the stage whole in the middle.
-  ScreenPoint onScreen(const Look& l, double x, double y) const {
-    const double pixel = std::min(l.inside.width / double(kStageWidth), l.inside.height / double(kStageHeight));
-    const double left = l.inside.x + (l.inside.width - kStageWidth * pixel) / 2;
-    const double top = l.inside.y + (l.inside.height - kStageHeight * pixel) / 2;
-    return {static_cast<int>(left + (x + 0.5) * pixel), static_cast<int>(top + (y + 0.5) * pixel)};
-  }
+  ScreenPoint onScreen(const Look& l, double x, double y) const { return testsupport::StageView(l.inside).at(x, y); }
 
   testsupport::OwnFolderGame program;
   std::vector<Look> seen;

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+namespace {
+
+// The classic code of what the key gives (a letter, a digit, a named key); 0 for none.
 int symbolKeyCode(int32_t key) {
   if (key >= SDLK_a && key <= SDLK_z) return 65 + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return 48 + (key - SDLK_0);
@@ -69,6 +72,8 @@ int symbolKeyCode(int32_t key) {
   }
   return 0;
 }
+
+}  // namespace
 
 int classicKeyCode(int32_t key, int scancode) {
   if (const int code = symbolKeyCode(key)) return code;

@@ -10,8 +10,6 @@ inline constexpr int kUnmappedKeyBase = 7001;
 
 // `sdlKey` is an SDL_Keycode, `sdlScancode` an SDL_Scancode.
 int classicKeyCode(int32_t sdlKey, int sdlScancode);
-// The classic code of what the key gives (a letter, a digit, a named key); 0 for none.
-int symbolKeyCode(int32_t sdlKey);
 // The code of a key that has no classic code.
 int unmappedKeyCode(int sdlScancode);
 // The classic code of the key at that place on a US keyboard: the letters, the digit

@@ -259,7 +259,7 @@ namespace {
 void fill(XImage& image, const std::uint32_t* argb) {
   const auto channel = [](std::uint32_t value, unsigned long mask) -> unsigned long {
     if (!mask) return 0;
-    const int shift = __builtin_ctzl(mask);
+    const int shift = std::countr_zero(mask);
     return ((value * (mask >> shift) + 127) / 255) << shift;
   };
   for (int y = 0; y < image.height; ++y)
