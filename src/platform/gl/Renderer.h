@@ -54,6 +54,8 @@ class Renderer {
   bool drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads);
   // Straight ARGB copy of the default framebuffer (top row first).
   std::shared_ptr<bitmap::BitmapData> readScreen(int width, int height) const;
+  // Rows [top, top + count) of that copy into `out`, count rows of `width` pixels.
+  void readScreenRows(int width, int height, int top, int count, uint32_t* out) const;
   // That copy as a PNG, read and encoded a band of rows at a time, so that the
   // picture is never held whole; empty for a screen without pixels.
   std::vector<uint8_t> screenPNG(int width, int height) const;

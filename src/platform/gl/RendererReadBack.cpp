@@ -28,36 +28,35 @@ void readRowsUpright(int width, int height, int top, int count, uint32_t* out) {
 
 std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
+  // Read straight into the picture: one copy of the screen, not two.
+  auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
+  readScreenRows(width, height, 0, height, bd->mutableData().data());
+  return bd;
+}
+
+void Renderer::readScreenRows(int width, int height, int top, int count, uint32_t* out) const {
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // Read straight into the picture: one copy of the screen, not two.
-  auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
-  readRowsUpright(width, height, 0, height, bd->mutableData().data());
+  readRowsUpright(width, height, top, count, out);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
-  return bd;
 }
 
 std::vector<uint8_t> Renderer::screenPNG(int width, int height) const {
   if (width <= 0 || height <= 0) return {};
-  GLint prev = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // A band of rows at a time: the picture is never held whole.
   constexpr int kBandRows = 32;
   std::vector<uint32_t> band(static_cast<size_t>(width) * kBandRows);
   int bandTop = 0, bandRows = 0;
-  std::vector<uint8_t> png = bitmap::encodePNG(width, height, true, [&](int y, uint32_t* out) {
+  return bitmap::encodePNG(width, height, true, [&](int y, uint32_t* out) {
     if (y >= bandTop + bandRows) {
       bandTop = y;
       bandRows = std::min(kBandRows, height - y);
-      readRowsUpright(width, height, bandTop, bandRows, band.data());
+      readScreenRows(width, height, bandTop, bandRows, band.data());
     }
     const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
     std::copy(row, row + width, out);
   });
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
-  return png;
 }
 
 }  // namespace platform::gl

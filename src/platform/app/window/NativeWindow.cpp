@@ -256,13 +256,13 @@ bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& righ
 
 namespace {
 // The picture's pixels into an image of the window's own pixels, channel by channel.
-void fill(XImage& image, const std::uint32_t* argb) {
+void fill(XImage& image, const std::uint32_t* argb, int rows) {
   const auto channel = [](std::uint32_t value, unsigned long mask) -> unsigned long {
     if (!mask) return 0;
     const int shift = std::countr_zero(mask);
     return ((value * (mask >> shift) + 127) / 255) << shift;
   };
-  for (int y = 0; y < image.height; ++y)
+  for (int y = 0; y < rows; ++y)
     for (int x = 0; x < image.width; ++x) {
       const std::uint32_t p = argb[static_cast<std::size_t>(y) * image.width + x];
       image.f.put_pixel(&image, x, y,
@@ -272,33 +272,41 @@ void fill(XImage& image, const std::uint32_t* argb) {
 }
 }  // namespace
 
-bool paintWith(SDL_Window* window, const std::uint32_t* argb, int width, int height) {
+bool paintWith(SDL_Window* window, int width, int height, const PictureRows& rowsOf) {
   Display* d = nullptr;
   ::Window w = 0;
   XWindowAttributes a;
   const Xlib& x = xlib();
-  if (!x.pictures || !argb || width <= 0 || height <= 0 || !attributesOf(window, d, w, a)) return false;
-  const auto columns = static_cast<unsigned>(width), rows = static_cast<unsigned>(height);
-  XImage* image = x.createImage(d, a.visual, static_cast<unsigned>(a.depth), ZPixmap, 0, nullptr, columns, rows, 32, 0);
+  if (!x.pictures || !rowsOf || width <= 0 || height <= 0 || !attributesOf(window, d, w, a)) return false;
+  constexpr int kBandRows = 32;
+  const int band = std::min(kBandRows, height);
+  const auto columns = static_cast<unsigned>(width);
+  XImage* image = x.createImage(d, a.visual, static_cast<unsigned>(a.depth), ZPixmap, 0, nullptr, columns,
+                                static_cast<unsigned>(band), 32, 0);
   if (!image) return false;
-  // The picture as it is where the server's pixels are laid out as its own; else a copy.
+  // The band as it is where the server's pixels are laid out as its own; else a copy.
   const bool same = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
                     image->blue_mask == 0xFF;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * band);
   std::vector<char> copy;
   if (same) {
-    image->data = const_cast<char*>(reinterpret_cast<const char*>(argb));
+    image->data = reinterpret_cast<char*>(pixels.data());
     image->bytes_per_line = width * 4;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   } else {
-    copy.resize(static_cast<std::size_t>(image->bytes_per_line) * rows);
+    copy.resize(static_cast<std::size_t>(image->bytes_per_line) * band);
     image->data = copy.data();
-    fill(*image, argb);
   }
   // A server without room for the picture refuses it: the window then shows nothing.
   refusalsExpected(d, [&] {
-    const Pixmap picture = x.createPixmap(d, w, columns, rows, static_cast<unsigned>(a.depth));
+    const Pixmap picture = x.createPixmap(d, w, columns, static_cast<unsigned>(height), static_cast<unsigned>(a.depth));
     const GC gc = x.createGC(d, picture, 0, nullptr);
-    x.putImage(d, picture, gc, image, 0, 0, 0, 0, columns, rows);
+    for (int top = 0; top < height; top += band) {
+      const int count = std::min(band, height - top);
+      rowsOf(top, count, pixels.data());
+      if (!same) fill(*image, pixels.data(), count);
+      x.putImage(d, picture, gc, image, 0, 0, 0, top, columns, static_cast<unsigned>(count));
+    }
     x.setWindowBackgroundPixmap(d, w, picture);
     x.freeGC(d, gc);
     // The window holds it while it paints with it.

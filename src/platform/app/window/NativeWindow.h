@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/app/window/WindowPlacement.h"
 
@@ -75,14 +76,16 @@ class PointerAway {
 // with one that does not tell.
 bool frameToCome(SDL_Window* window, int& top, int& left, int& bottom, int& right);
 // What the window system paints in the window wherever nothing is drawn there, as it
-// shows and as it is sized: a copy of the picture (0xAARRGGBB pixels, row by row from the
-// corner, of the size the window shows at), so that from its first moment on the screen
-// at that size the window shows that picture, wherever its drawing stands; false on
-// another driver. (A server without
-// room for the picture refuses it, and paints nothing.) Or nothing, as SDL makes the
+// shows and as it is sized: a copy of the picture (0xAARRGGBB pixels, top row first, of
+// the size the window shows at), so that from its first moment on the screen at that
+// size the window shows that picture, wherever its drawing stands; false on another
+// driver. (A server without room for the picture refuses it, and paints nothing.) The
+// picture comes a band of rows at a time, so that it is never held whole: `rows` fills
+// rows [top, top + count) of `width` pixels into `out`. Or nothing, as SDL makes the
 // window: it keeps what the screen showed there until it is drawn, without a flash of
 // any colour.
-bool paintWith(SDL_Window* window, const std::uint32_t* argb, int width, int height);
+using PictureRows = std::function<void(int top, int count, std::uint32_t* out)>;
+bool paintWith(SDL_Window* window, int width, int height, const PictureRows& rows);
 void paintNothing(SDL_Window* window);
 // Whether the window stands on its screen now (shown, and every window around it).
 bool viewable(SDL_Window* window);

@@ -263,8 +263,9 @@ void Window::showOnce(int dw, int dh) {
   // A server without backing store keeps nothing of what is drawn in a window that is not
   // shown yet, and a window shows with what the screen had where it comes (the desktop)
   // until its picture reaches it: from its first moment it shows the frame just drawn.
-  if (const std::shared_ptr<bitmap::BitmapData> picture = renderer_->readScreen(dw, dh))
-    pictureBehind_ = native::paintWith(sdlWindow_, picture->data().data(), dw, dh);
+  pictureBehind_ = native::paintWith(sdlWindow_, dw, dh, [&](int top, int count, std::uint32_t* out) {
+    renderer_->readScreenRows(dw, dh, top, count, out);
+  });
   show();
 }
 
@@ -298,8 +299,11 @@ void Window::paintAt(int w, int h) {
   renderer_->setRenderToTexture(&picture);
   renderer_->renderStage(*stage_, stage_->color, pw, ph);
   renderer_->setRenderToBackBuffer();
-  if (const std::shared_ptr<bitmap::BitmapData> pixels = picture.readPixels();
-      pixels && native::paintWith(sdlWindow_, pixels->data().data(), pw, ph)) {
+  const std::shared_ptr<bitmap::BitmapData> pixels = picture.readPixels();
+  if (pixels && native::paintWith(sdlWindow_, pw, ph, [&](int top, int count, std::uint32_t* out) {
+        const std::uint32_t* from = pixels->data().data() + static_cast<std::size_t>(top) * pw;
+        std::copy(from, from + static_cast<std::size_t>(count) * pw, out);
+      })) {
     pictureBehind_ = true;
     swappedStanding_ = false;
   }
