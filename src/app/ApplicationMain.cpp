@@ -204,6 +204,10 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   // start on it still saves.
   if (!options.headless && !app->noDisplay().empty())
     throw std::runtime_error("Could not open the game's window: " + app->noDisplay());
+  // So is one whose display has no GL to draw with, as far as that is told before the
+  // window.
+  if (const std::string noGL = options.headless ? "" : app->noGL(); !noGL.empty())
+    throw std::runtime_error("Could not open the game's window: " + noGL);
   ManifestResources::init(config);
   app->meta["build"] = "1";
   app->meta["company"] = "Zorbyne";

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -33,6 +34,7 @@
 #include "support/process/FolderLocks.h"
 #include "support/process/GameProcess.h"
 #include "support/process/Processes.h"
+#include "support/screen/VirtualScreen.h"
 
 namespace {
 
@@ -697,5 +699,84 @@ TEST_F(SharedDataFolder, AFolderNoLockCanBeHadOfIsToldOnceAndNeverWritten) {
                                "not to overwrite what another game may save there\n");
   EXPECT_EQ(fileText(file), "the player's");
 }
+
+// A game that cannot play on holds no save while its error box waits. On a screen whose
+// X server has no GL (no GLX) it says so before it takes its data folder, so that it
+// reads, writes and removes nothing there, not even what a gone game's save left; where
+// its run meets an error (a scene it lacks) once it holds the folder, it lets go of it as
+// its box shows, having written nothing. Either way another game started while the box
+// waits holds the folder and is told nothing. In a window and full screen (as the save
+// has it), with and without a window manager.
+struct CannotPlay {
+  bool noGL, windowManager, fullScreen;
+  const char* name;
+};
+
+void PrintTo(const CannotPlay& c, std::ostream* os) { *os << c.name; }
+
+class GameThatCannotPlay : public SharedDataFolder, public ::testing::WithParamInterface<CannotPlay> {};
+
+// What the folder holds, by name.
+std::map<std::string, std::string> held(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = fileText(entry);
+  return files;
+}
+
+TEST_P(GameThatCannotPlay, HoldsNoSaveWhileItsErrorBoxWaits) {
+  const CannotPlay& c = GetParam();
+  std::ofstream(save) << R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, )"
+                      << R"("Deaths_Total": 7, "Fullscreen": )" << (c.fullScreen ? "true" : "false") << "}}";
+  long pidMax = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  ASSERT_GT(pidMax, 0);
+  // A save's temporary file of no process that can run, which a game that takes the
+  // folder removes.
+  std::ofstream(data / ("mySave.json.tmp-" + std::to_string(pidMax) + "-0badf00d")) << "part of a save";
+  const std::map<std::string, std::string> before = held(data);
+  const std::string savedBefore = fileText(save);
+  testsupport::VirtualScreen screen(
+      1280, 800, c.windowManager, 24, testsupport::DisplayNumber::First,
+      c.noGL ? std::vector<std::string>{"-extension", "GLX"} : std::vector<std::string>{});
+  ASSERT_TRUE(screen.running()) << screen.error();
+  testsupport::GameProcess first;
+  ASSERT_TRUE(
+      first.start({.arguments = c.noGL ? std::vector<std::string>{} : std::vector<std::string>{"--scene", "999999"},
+                   .data = data,
+                   .display = screen.name(),
+                   .errors = folder.path / "first.txt"}));
+  testsupport::VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(testsupport::waitUntil([&] { return first.ended() || (box = screen.windowTitled("Error")) != 0; },
+                                     testsupport::Patience::gameToStart) &&
+              box != 0)
+      << "no box (" << first.how() << "): " << first.errors();
+  if (c.noGL) EXPECT_EQ(held(data), before);
+  EXPECT_EQ(fileText(save), savedBefore);
+
+  testsupport::GameProcess second;
+  ASSERT_TRUE(startGame(second, data, {"--frames", "10000000"}, folder.path / "second.txt"));
+  EXPECT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(second.pid(), data) || second.ended(); }) &&
+              testsupport::holdsLock(second.pid(), data))
+      << "the second game does not hold the folder (" << second.how() << "): " << second.errors();
+  ASSERT_TRUE(second.signal(SIGTERM));
+  EXPECT_EQ(endOf(second), 0);
+  EXPECT_EQ(second.errors(), "");
+
+  screen.askToClose(box);
+  EXPECT_EQ(endOf(first), 255);
+  EXPECT_EQ(first.errors(), c.noGL ? "Error: Could not open the game's window: GLX is not supported\n"
+                                   : "Error: --scene 999999: the game has no scene 999999\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, GameThatCannotPlay,
+                         ::testing::Values(CannotPlay{true, false, false, "NoGLInAWindow"},
+                                           CannotPlay{true, false, true, "NoGLFullScreen"},
+                                           CannotPlay{true, true, false, "NoGLInAWindowWithAWindowManager"},
+                                           CannotPlay{true, true, true, "NoGLFullScreenWithAWindowManager"},
+                                           CannotPlay{false, false, false, "AnErrorInAWindow"},
+                                           CannotPlay{false, false, true, "AnErrorFullScreen"},
+                                           CannotPlay{false, true, false, "AnErrorInAWindowWithAWindowManager"},
+                                           CannotPlay{false, true, true, "AnErrorFullScreenWithAWindowManager"}),
+                         [](const ::testing::TestParamInfo<CannotPlay>& info) { return std::string(info.param.name); });
 
 }  // namespace

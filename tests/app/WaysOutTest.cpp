@@ -817,49 +817,81 @@ INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxKeys,
 // Without a display, or on one whose GL cannot draw the game, nobody would see the
 // game run: the start ends with the error path's -1, saying why.
 //
-// So it does when there is no display (DISPLAY not set, or empty), when the one named
-// does not answer, which leaves SDL on a video driver of its own that shows nothing, and
-// when its server refuses the game (it asks for an authorization that XAUTHORITY does not
-// name): within a start's patience, naming the display, once, and before it takes its
-// data folder, so that another start on it still saves. No box is tried where none can
-// show: the refusal is told once, by the server's own line (Xlib's) and the game's. The
-// test holds the folder meanwhile: a start that came to it would say that it is
-// another's. The session's runtime folder is one of the test's own, where no Wayland
-// display is, or, where none is set, nothing is said of Wayland, which the game did not
-// ask for; so is the machine's own display device (/dev/dri) where it has one.
-enum class Unseen { NoneNamed, Empty, XServerStopped, XNobodyListens, XServerRefuses, WaylandNobodyListens };
+// So it does when there is no display (DISPLAY not set, or empty, or a value that names
+// none), when the one named does not answer, which leaves SDL on a video driver of its
+// own that shows nothing, when its server refuses the game (it asks for an authorization
+// that XAUTHORITY does not name), when its server has as many clients as it takes, and
+// when it has no screen of the number named: within a start's patience, naming the
+// display, once, each as what it is, and before it takes its data folder, so that
+// another start on it still saves. No box is tried where none can show: a refusal is
+// told once, by the server's own line (Xlib's) and the game's, also where the game can
+// start no process to ask the server again (a limit on its user's processes: it has two
+// threads by then). A DISPLAY from outside is told within bounds, its control bytes
+// written out. The test holds the folder meanwhile: a start that came to it would say
+// that it is another's. The session's runtime folder is one of the test's own, where no
+// Wayland display is, or, where none is set, nothing is said of Wayland, which the game
+// did not ask for; so is the machine's own display device (/dev/dri) where it has one.
+enum class Unseen {
+  NoneNamed,
+  Empty,
+  NamesNone,
+  XServerStopped,
+  XNobodyListens,
+  XServerRefuses,
+  XServerFull,
+  XNoSuchScreen,
+  WaylandNobodyListens
+};
 
 struct UnseenCase {
   Unseen display;
   const char* name;
   bool runtimeFolder = true;
+  // NamesNone: DISPLAY's value, and how the game is to quote it.
+  std::string value{};
+  std::string quoted{};
+  bool windowManager = false;
+  // The most processes and threads the game's user may have; 0 for no bound.
+  int processLimit = 0;
 };
 
 void PrintTo(const UnseenCase& c, std::ostream* os) { *os << c.name; }
 
 class NoDisplayToSeeTheGameOn : public ::testing::TestWithParam<UnseenCase> {};
 
+// What the game says of a DISPLAY that names no display, of its value as quoted.
+std::string namesNoDisplay(const std::string& quoted) {
+  return "DISPLAY is " + quoted + ", which names no display (one is named as :0, or host:0.1)";
+}
+
 TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
   using testsupport::UnansweredXDisplay;
+  const UnseenCase& c = GetParam();
   std::optional<UnansweredXDisplay> x11;
   std::optional<testsupport::RefusingXDisplay> refusing;
+  std::optional<VirtualScreen> screen;
   std::optional<testsupport::UnansweredWaylandDisplay> wayland;
   testsupport::TempFolder runtimeFolder;
   testsupport::GameStart start{
-      .environment = {"XDG_RUNTIME_DIR=" + (GetParam().runtimeFolder ? runtimeFolder.path.string() : "")}};
+      .environment = {"XDG_RUNTIME_DIR=" + (c.runtimeFolder ? runtimeFolder.path.string() : "")},
+      .processLimit = c.processLimit};
   std::string why;
   // What the server says of a refusal, before the game's line: once.
   std::string before;
-  switch (GetParam().display) {
+  switch (c.display) {
     case Unseen::NoneNamed: why = "no display to show a window on (DISPLAY is not set)"; break;
     case Unseen::Empty:
       start.environment.push_back("DISPLAY=");
       why = "no display to show a window on (DISPLAY is empty)";
       break;
+    case Unseen::NamesNone:
+      start.display = c.value;
+      why = namesNoDisplay(c.quoted);
+      break;
     case Unseen::XServerStopped:
     case Unseen::XNobodyListens:
-      x11.emplace(GetParam().display == Unseen::XServerStopped ? UnansweredXDisplay::Shape::ServerStopped
-                                                               : UnansweredXDisplay::Shape::NobodyListens);
+      x11.emplace(c.display == Unseen::XServerStopped ? UnansweredXDisplay::Shape::ServerStopped
+                                                      : UnansweredXDisplay::Shape::NobodyListens);
       ASSERT_TRUE(x11->ready()) << x11->error();
       start.display = x11->name();
       why = "no X server answers on DISPLAY=" + x11->name();
@@ -873,6 +905,23 @@ TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
       why = "the X server on DISPLAY=" + refusing->name() +
             " refused the game's connection; start the game as the user whose desktop it is, or with XAUTHORITY "
             "naming that user's authority file";
+      break;
+    case Unseen::XServerFull:
+      screen.emplace(64, 64, c.windowManager, 24, testsupport::DisplayNumber::First,
+                     std::vector<std::string>{"-maxclients", "64"});
+      ASSERT_TRUE(screen->running()) << screen->error();
+      ASSERT_GT(screen->fillWithClients(), 0);
+      start.display = screen->name();
+      before = "Maximum number of clients reached\n";
+      why = "the X server on DISPLAY=" + screen->name() +
+            " has no room for another program: it has as many clients as it takes; close some of the programs on "
+            "that display, then start the game again";
+      break;
+    case Unseen::XNoSuchScreen:
+      screen.emplace(64, 64, c.windowManager);
+      ASSERT_TRUE(screen->running()) << screen->error();
+      start.display = screen->name() + ".3";
+      why = "the X server on DISPLAY=" + screen->name() + ".3 has no screen 3";
       break;
     case Unseen::WaylandNobodyListens:
       wayland.emplace();
@@ -892,17 +941,41 @@ TEST_P(NoDisplayToSeeTheGameOn, TheStartSaysWhyBeforeItTakesTheFolder) {
   ASSERT_TRUE(run.start(start));
   ASSERT_TRUE(run.waitForEnd(testsupport::WindowPatience{}.toShow)) << "it still runs, unseen (" << run.errors() << ")";
   EXPECT_TRUE(endsWith(run, 255, before + "Error: Could not open the game's window: " + why + "\n"));
+  EXPECT_TRUE(fs::is_empty(run.data()));
 }
+
+// Values of DISPLAY that name no display, and, past the first 120 bytes, one told by
+// those and its length.
+const std::string kLongValue = std::string(3000, 'a');
+const std::string kLongTold = '"' + std::string(120, 'a') + "\"... (3000 bytes)";
+constexpr int kTwoThreads = 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, NoDisplayToSeeTheGameOn,
-    ::testing::Values(UnseenCase{Unseen::NoneNamed, "NoneNamed"}, UnseenCase{Unseen::Empty, "Empty"},
-                      UnseenCase{Unseen::XServerStopped, "XServerStopped"},
-                      UnseenCase{Unseen::XServerStopped, "XServerStoppedWithoutARuntimeFolder", false},
-                      UnseenCase{Unseen::XNobodyListens, "XSocketNobodyListensOn"},
-                      UnseenCase{Unseen::XServerRefuses, "XServerRefuses"},
-                      UnseenCase{Unseen::XServerRefuses, "XServerRefusesWithoutARuntimeFolder", false},
-                      UnseenCase{Unseen::WaylandNobodyListens, "WaylandSocketNobodyListensOn"}),
+    ::testing::Values(
+        UnseenCase{Unseen::NoneNamed, "NoneNamed"}, UnseenCase{Unseen::Empty, "Empty"},
+        UnseenCase{Unseen::NamesNone, "AColonAlone", true, ":", R"(":")"},
+        UnseenCase{Unseen::NamesNone, "LettersForTheNumber", true, ":abc", R"(":abc")"},
+        UnseenCase{Unseen::NamesNone, "LettersForTheScreen", true, ":1.x", R"(":1.x")"},
+        UnseenCase{Unseen::NamesNone, "AHostWithoutANumber", true, "host:", R"("host:")"},
+        UnseenCase{Unseen::NamesNone, "ANegativeNumber", true, ":-1", R"(":-1")"},
+        UnseenCase{Unseen::NamesNone, "ADotWithoutAScreen", true, ":0.", R"(":0.")"},
+        UnseenCase{Unseen::NamesNone, "ControlBytesAndQuotes", true, ":\x1b[2J\"\\\n", R"(":\x1B[2J\"\\\x0A")"},
+        UnseenCase{Unseen::NamesNone, "VeryLong", true, kLongValue, kLongTold},
+        UnseenCase{Unseen::XServerStopped, "XServerStopped"},
+        UnseenCase{Unseen::XServerStopped, "XServerStoppedWithoutARuntimeFolder", false},
+        UnseenCase{Unseen::XNobodyListens, "XSocketNobodyListensOn"},
+        UnseenCase{Unseen::XServerRefuses, "XServerRefuses"},
+        UnseenCase{Unseen::XServerRefuses, "XServerRefusesWithoutARuntimeFolder", false},
+        UnseenCase{.display = Unseen::XServerRefuses,
+                   .name = "XServerRefusesWhereNoProcessCanStart",
+                   .processLimit = kTwoThreads},
+        UnseenCase{Unseen::XServerFull, "XServerFull"},
+        UnseenCase{.display = Unseen::XServerFull, .name = "XServerFullWithAWindowManager", .windowManager = true},
+        UnseenCase{
+            .display = Unseen::XServerFull, .name = "XServerFullWhereNoProcessCanStart", .processLimit = kTwoThreads},
+        UnseenCase{Unseen::XNoSuchScreen, "XServerWithoutTheScreenNamed"},
+        UnseenCase{Unseen::WaylandNobodyListens, "WaylandSocketNobodyListensOn"}),
     [](const ::testing::TestParamInfo<UnseenCase>& info) { return std::string(info.param.name); });
 
 TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {

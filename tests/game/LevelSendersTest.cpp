@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levelcheck/LevelGoals.h"
+#include "support/levelcheck/LevelGoals.h"
 
 namespace {
 

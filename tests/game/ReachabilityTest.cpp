@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "Sources.h"
-#include "levelcheck/LevelGoals.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
 #include "support/gamekit/GameKit.h"
 #include "support/gamekit/LevelSkip.h"
+#include "support/levelcheck/LevelGoals.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "levelcheck/Baseline.h"
-#include "levelcheck/Exceptions.h"
-#include "levelcheck/LevelGoals.h"
-#include "levelcheck/LevelProof.h"
-#include "levelcheck/Routes.h"
 #include "support/files/TempFolder.h"
+#include "support/levelcheck/Baseline.h"
+#include "support/levelcheck/Exceptions.h"
+#include "support/levelcheck/LevelGoals.h"
+#include "support/levelcheck/LevelProof.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "LevelCheck.h"
-#include "levelcheck/LevelGoals.h"
+#include "support/levelcheck/LevelGoals.h"
 
 namespace {
 

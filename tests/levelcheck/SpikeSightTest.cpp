@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "levelcheck/LevelGoals.h"
-#include "levelcheck/LevelRun.h"
-#include "levelcheck/StepWatch.h"
+#include "support/levelcheck/LevelGoals.h"
+#include "support/levelcheck/LevelRun.h"
+#include "support/levelcheck/StepWatch.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"

@@ -17,6 +17,7 @@
 #include "platform/app/waysout/XErrors.h"
 #include "platform/app/x11/Connection.h"
 #include "platform/input/InputDevices.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 
 namespace platform::app {
@@ -55,6 +56,9 @@ void showErrorBox(const std::string& title, const std::string& text) {
   // said on standard error is all, and no box is tried where it cannot show (an X server
   // that refused the game would refuse each box, and say so each time).
   if (app && !app->noDisplay().empty()) return;
+  // A game that cannot play on holds no save while its box waits: another game started
+  // meanwhile saves as ever. Before the box's process, which would keep the lock.
+  store::StoreFiles::letGoOfDataFolder();
   SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
   const WindowPlacement::Rect display = displayOf(parent);
   // Ours on an X display; SDL's elsewhere.
@@ -91,20 +95,44 @@ bool showsNothing(const char* driver) {
   return false;
 }
 
-// The displays the environment names that did not answer, or refused the game.
+// What is said of an X display that took no connection of the game's: why, what to do
+// about it, and whether that was that nobody answers there.
+struct XDisplayWords {
+  std::string why{}, advice{};
+  bool nobody = false;
+};
+
+XDisplayWords xDisplayWords(const char* x11) {
+  using native::NotTaken;
+  const std::string server = "the X server on DISPLAY=" + native::toldName(x11);
+  switch (native::whyNotTaken(x11)) {
+    case NotTaken::NamesNoDisplay:
+      return {"DISPLAY is " + native::toldName(x11, true) +
+              ", which names no display (one is named as :0, or host:0.1)"};
+    case NotTaken::Refused:
+      return {server + " refused the game's connection",
+              "; start the game as the user whose desktop it is, or with XAUTHORITY naming that user's authority file"};
+    case NotTaken::Full:
+      return {server + " has no room for another program: it has as many clients as it takes",
+              "; close some of the programs on that display, then start the game again"};
+    case NotTaken::NoSuchScreen: return {server + " has no screen " + std::to_string(native::displayName(x11)->screen)};
+    case NotTaken::NobodyAnswers: return {"no X server answers on DISPLAY=" + native::toldName(x11), "", true};
+    case NotTaken::Untold: break;
+  }
+  return {"no X server answers on DISPLAY=" + native::toldName(x11) +
+          ", or the one there refused the game's connection (which, the game could not tell)"};
+}
+
+// The displays the environment names that did not answer, or refused the game, and why.
 std::string unanswered(const char* x11, const char* wayland) {
-  std::string said;
-  const bool refused = x11 && native::serverRefuses(x11);
-  if (refused) said = std::string("the X server on DISPLAY=") + x11 + " refused the game's connection";
-  else if (x11) said = std::string("no X server answers on DISPLAY=") + x11;
+  const XDisplayWords x = x11 ? xDisplayWords(x11) : XDisplayWords{};
+  std::string said = x.why;
   if (wayland)
     said += (said.empty() ? "no Wayland compositor answers"
-             : refused    ? ", and no Wayland compositor answers"
-                          : ", nor a Wayland compositor") +
-            std::string(" on WAYLAND_DISPLAY=") + wayland;
-  if (refused)
-    said += "; start the game as the user whose desktop it is, or with XAUTHORITY naming that user's authority file";
-  return said;
+             : x.nobody   ? ", nor a Wayland compositor"
+                          : ", and no Wayland compositor answers") +
+            std::string(" on WAYLAND_DISPLAY=") + native::toldName(wayland);
+  return said + x.advice;
 }
 
 // Wayland's client library says that a session without a runtime folder has none, as it
@@ -152,10 +180,21 @@ void Application::startVideo() {
     noDisplay_ = unanswered(x11, wayland);
 }
 
+std::string Application::noGL() {
+  if (!video_ || glLoaded_) return {};
+  // SDL and the GL driver speak to the server on connections of their own meanwhile.
+  const XErrors::LostServerFaults lost;
+  glLoaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (glLoaded_) return {};
+  lost.endIfLost();
+  return SDL_GetError();
+}
+
 Application::~Application() {
   // The devices close while SDL still runs.
   devices_.reset();
   window_.reset();
+  if (glLoaded_) SDL_GL_UnloadLibrary();
   Application* self = this;
   gCurrent.compare_exchange_strong(self, nullptr);
   SDL_Quit();

@@ -40,6 +40,10 @@ class Application {
   // runs, but nobody sees it. Empty when a display answered, or a driver that
   // SDL_VIDEODRIVER chose (an offscreen one too) started.
   const std::string& noDisplay() const { return noDisplay_; }
+  // Why no window of this run could draw, as far as can be told before one is made: its
+  // display has no GL (an X server without GLX). Empty otherwise; SDL's GL library,
+  // loaded to tell, stays loaded for the window.
+  std::string noGL();
 
   // Runs the loop until quit() or the window closes; returns the exit code.
   int exec();
@@ -100,6 +104,7 @@ class Application {
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;
+  bool glLoaded_ = false;
   std::string noDisplay_;
   bool virtual_ = false;
   double virtualBase_ = 0;     // ms at the last change of frame rate

@@ -240,6 +240,14 @@ StoreFiles::NotHeldWords StoreFiles::notHeldWords(const Hold& hold, const std::s
           "Saved data folder " + folder + unlockable + playsOn + "what another game may save there"};
 }
 
+void StoreFiles::letGoOfDataFolder() {
+  FolderLock& lock = folderLock();
+  lock = FolderLock{};
+  lock.folder = dataFolder();
+  lock.tried = true;
+  lock.hold.why = "this game has let go of it";
+}
+
 std::optional<StoreFiles::Moved> StoreFiles::heldFolderMoved() {
   const FolderLock& lock = folderLock();
   if (!lock.hold.held) return std::nullopt;

@@ -125,6 +125,11 @@ class StoreFiles {
   static NotHeldWords notHeldWords(const Hold& hold, const std::string& folder);
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
+  // Lets go of the data folder for the rest of the run, held or not, before a process is
+  // forked that would keep its lock: a game that ends on an error holds no save while its
+  // box waits, so that another game started meanwhile saves there. Nothing is read or
+  // written there from then on.
+  static void letGoOfDataFolder();
   // The data folder this game holds, when the data folder's path no longer names it (it
   // was moved or removed while the game ran, or something else was put at the path):
   // its saves go on into it, wherever it is. Nothing while the path names it, or when

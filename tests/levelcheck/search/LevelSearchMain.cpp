@@ -14,7 +14,7 @@
 // taken off (RoutePruner.h): each one is replayed at every run of the checker.
 // Several levels are searched at once, each in a process of its own. `level_search
 // --help` says what each mode writes.
-#include "levelcheck/LevelSearch.h"
+#include "support/levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,10 +37,10 @@
 
 #include "RouteProver.h"
 #include "RoutePruner.h"
-#include "levelcheck/Baseline.h"
-#include "levelcheck/Exceptions.h"
-#include "levelcheck/LevelGoals.h"
-#include "levelcheck/Routes.h"
+#include "support/levelcheck/Baseline.h"
+#include "support/levelcheck/Exceptions.h"
+#include "support/levelcheck/LevelGoals.h"
+#include "support/levelcheck/Routes.h"
 
 namespace fs = std::filesystem;
 using namespace levelcheck;

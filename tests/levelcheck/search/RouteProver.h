@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "levelcheck/Baseline.h"
-#include "levelcheck/LevelProof.h"
-#include "levelcheck/Routes.h"
+#include "support/levelcheck/Baseline.h"
+#include "support/levelcheck/LevelProof.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "levelcheck/LevelProof.h"
+#include "support/levelcheck/LevelProof.h"
 
 namespace levelcheck {
 

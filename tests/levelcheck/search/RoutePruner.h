@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "levelcheck/Baseline.h"
-#include "levelcheck/Routes.h"
+#include "support/levelcheck/Baseline.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

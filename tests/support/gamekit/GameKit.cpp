@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "app/ApplicationMain.h"
-#include "gamekit/KitFiles.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Sprite.h"
@@ -22,6 +21,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/SaveNotice.h"
+#include "support/gamekit/KitFiles.h"
 #include "support/state/EngineStatics.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/input/Input.h"

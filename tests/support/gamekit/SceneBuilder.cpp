@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Describe.h"
-#include "gamekit/KitFiles.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Registry.h"
 #include "support/gamekit/GameKit.h"
+#include "support/gamekit/KitFiles.h"
 #include "zorbyne/io/vrk/RecordJson.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
 

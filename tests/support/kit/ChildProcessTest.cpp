@@ -11,6 +11,7 @@
 
 #include "support/process/ChildProcess.h"
 #include "support/process/Processes.h"
+#include "support/wait/Patience.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(ChildProcess, OneHeldStillTakesTheSignalAskedAndEndsByItsOwnHandler) {
   ASSERT_TRUE(waitUntil([&] { return !testsupport::childrenOf(child.pid()).empty(); }));
   ASSERT_TRUE(child.signal(SIGSTOP));
   ASSERT_TRUE(waitUntil([&] { return processState(child.pid()).state == 'T'; }));
-  const std::optional<int> status = child.end(SIGTERM, std::chrono::seconds(30));
+  const std::optional<int> status = child.end(SIGTERM, testsupport::Patience::processToEnd);
   ASSERT_TRUE(status);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 3)
       << (WIFSIGNALED(*status) ? "killed by signal " + std::to_string(WTERMSIG(*status)) : "another end");

@@ -1,12 +1,12 @@
-#include "levelcheck/Baseline.h"
+#include "support/levelcheck/Baseline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "levelcheck/Routes.h"
 #include "scripts/support/Ids.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "levelcheck/LevelGoals.h"
-#include "levelcheck/LevelProof.h"
+#include "support/levelcheck/LevelGoals.h"
+#include "support/levelcheck/LevelProof.h"
 
 namespace levelcheck {
 

@@ -1,10 +1,10 @@
-#include "levelcheck/Exceptions.h"
+#include "support/levelcheck/Exceptions.h"
 
 #include <cmath>
 #include <sstream>
 #include <string_view>
 
-#include "levelcheck/Routes.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

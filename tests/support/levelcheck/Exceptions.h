@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "levelcheck/LevelProof.h"
-#include "levelcheck/StepWatch.h"
+#include "support/levelcheck/LevelProof.h"
+#include "support/levelcheck/StepWatch.h"
 
 namespace levelcheck {
 

@@ -1,13 +1,13 @@
-#include "levelcheck/LevelGoals.h"
+#include "support/levelcheck/LevelGoals.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "Sources.h"
-#include "levelcheck/LevelRun.h"
 #include "scripts/objects/TriggerZones.h"
 #include "scripts/support/Ids.h"
+#include "support/levelcheck/LevelRun.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/io/vrk/RecordJson.h"

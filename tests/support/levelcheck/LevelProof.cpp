@@ -1,4 +1,4 @@
-#include "levelcheck/LevelProof.h"
+#include "support/levelcheck/LevelProof.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "levelcheck/Exceptions.h"
-#include "levelcheck/Routes.h"
+#include "support/levelcheck/Exceptions.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

@@ -1,4 +1,4 @@
-#include "levelcheck/LevelRun.h"
+#include "support/levelcheck/LevelRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string_view>
 
-#include "levelcheck/LevelGoals.h"
-#include "levelcheck/StepWatch.h"
 #include "runtime/Convert.h"
 #include "runtime/Object.h"
 #include "scripts/heroes/JumpAndRunMovement.h"
 #include "scripts/objects/TriggerZones.h"
 #include "scripts/support/Ids.h"
+#include "support/levelcheck/LevelGoals.h"
+#include "support/levelcheck/StepWatch.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "levelcheck/LevelSearch.h"
+#include "support/levelcheck/LevelSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "levelcheck/Routes.h"
 #include "scripts/support/Ids.h"
+#include "support/levelcheck/Routes.h"
 
 namespace levelcheck {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "levelcheck/LevelRun.h"
-#include "levelcheck/StepWatch.h"
+#include "support/levelcheck/LevelRun.h"
+#include "support/levelcheck/StepWatch.h"
 
 namespace levelcheck {
 

@@ -1,4 +1,4 @@
-#include "levelcheck/Routes.h"
+#include "support/levelcheck/Routes.h"
 
 #include <fstream>
 #include <sstream>

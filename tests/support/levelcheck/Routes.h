@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "levelcheck/LevelRun.h"
+#include "support/levelcheck/LevelRun.h"
 
 namespace levelcheck {
 

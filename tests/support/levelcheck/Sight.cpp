@@ -1,4 +1,4 @@
-#include "levelcheck/Sight.h"
+#include "support/levelcheck/Sight.h"
 
 #include <algorithm>
 #include <cmath>

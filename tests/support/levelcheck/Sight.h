@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "levelcheck/LevelRun.h"
+#include "support/levelcheck/LevelRun.h"
 
 namespace platform::bitmap {
 class BitmapData;

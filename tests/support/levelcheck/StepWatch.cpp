@@ -1,4 +1,4 @@
-#include "levelcheck/StepWatch.h"
+#include "support/levelcheck/StepWatch.h"
 
 #include <algorithm>
 #include <cmath>

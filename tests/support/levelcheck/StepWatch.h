@@ -33,9 +33,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "levelcheck/LevelRun.h"
-#include "levelcheck/Sight.h"
 #include "support/gamekit/GameKit.h"
+#include "support/levelcheck/LevelRun.h"
+#include "support/levelcheck/Sight.h"
 
 namespace runtime {
 class ClassInfo;

@@ -1,4 +1,4 @@
-#include "TestMedia.h"
+#include "support/media/TestMedia.h"
 
 #include <vorbis/vorbisenc.h>
 

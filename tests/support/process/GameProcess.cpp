@@ -52,6 +52,19 @@ std::vector<std::string> ownPids() {
   return words;
 }
 
+// A user of the start's own, whose processes are the program's alone: root's would take
+// no limit on them. As root, a user id that no account has, one for each test process
+// (so that tests that run at once count apart); else a user namespace of its own, which
+// counts its processes apart.
+const std::vector<std::string>& ownUser() {
+  constexpr long kFirstUnusedId = 1'000'000'000;
+  static const std::string id = std::to_string(kFirstUnusedId + ::getpid());
+  static const std::vector<std::string> words =
+      ::geteuid() == 0 ? std::vector<std::string>{"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"}
+                       : std::vector<std::string>{"unshare", "--user", "--"};
+  return words;
+}
+
 // The words that start the program as `how` asks: through the tools that bind its
 // folders, empty its /proc, set its limits (of a file's size, of a core's) and take its
 // rights away, each of which becomes the next (exec), so that the process started is
@@ -69,10 +82,12 @@ std::vector<std::string> startWords(const GameStart& how) {
     for (const auto& [folder, place] : how.binds) words.insert(words.end(), {folder.string(), place.string()});
     words.insert(words.end(), {"--", how.noProc ? "noproc" : "proc"});
   }
-  if (how.fileSizeLimit > 0 || how.coreImages) {
+  if (how.processLimit > 0) words.insert(words.end(), ownUser().begin(), ownUser().end());
+  if (how.fileSizeLimit > 0 || how.coreImages || how.processLimit > 0) {
     words.push_back("prlimit");
     if (how.fileSizeLimit > 0) words.push_back("--fsize=" + std::to_string(how.fileSizeLimit));
     if (how.coreImages) words.push_back("--core=unlimited");
+    if (how.processLimit > 0) words.push_back("--nproc=" + std::to_string(how.processLimit));
     words.push_back("--");
   }
   if (how.playerRights && ::geteuid() == 0)

@@ -52,6 +52,10 @@ struct GameStart {
   // With core images of any size allowed (ulimit -c unlimited): whether an end leaves
   // one is then the program's own doing.
   bool coreImages = false;
+  // As a user of its own (one no other process runs as) that may have at most this many
+  // processes and threads (ulimit -u), as a limit on a user's processes bounds them: a
+  // fork past it fails. 0 for no bound, as the test's own user.
+  int processLimit = 0;
   // Calls of the C library that some file systems lack, failed as they fail there
   // ("renameat2=EINVAL linkat=EPERM fchmod=ENOSYS"), by support/process/FailingCalls.cpp
   // preloaded; "" for none.

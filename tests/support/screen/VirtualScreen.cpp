@@ -91,8 +91,9 @@ Window findBelow(Display* d, Window from, const std::function<bool(Window)>& acc
 
 }  // namespace
 
-VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth, DisplayNumber number) {
-  if (!startServer(width, height, depth, number)) return;
+VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth, DisplayNumber number,
+                             const std::vector<std::string>& serverOptions) {
+  if (!startServer(width, height, depth, number, serverOptions)) return;
   if (windowManager && !startWindowManager()) {
     XCloseDisplay(display_);
     display_ = nullptr;
@@ -100,6 +101,7 @@ VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int dept
 }
 
 VirtualScreen::~VirtualScreen() {
+  for (Display* filler : fillers_) XCloseDisplay(filler);
   if (display_) XCloseDisplay(display_);
   manager_.end(SIGTERM);
   server_.end(SIGTERM);
@@ -147,10 +149,12 @@ int startXvfb(ChildProcess& server, const std::vector<std::string>& options, Dis
   return -1;
 }
 
-bool VirtualScreen::startServer(int width, int height, int depth, DisplayNumber number) {
-  number_ = startXvfb(
-      server_, {"-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth)},
-      number);
+bool VirtualScreen::startServer(int width, int height, int depth, DisplayNumber number,
+                                const std::vector<std::string>& options) {
+  std::vector<std::string> words{"-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth)};
+  words.insert(words.end(), options.begin(), options.end());
+  number_ = startXvfb(server_, words, number);
   if (number_ < 0) return (error_ = "Xvfb did not start"), false;
   XSetErrorHandler(ignoreErrors);
   display_ = XOpenDisplay(name().c_str());
@@ -649,10 +653,25 @@ bool VirtualScreen::addPanel(int rows) const {
 }
 
 void VirtualScreen::endServer(int signal) {
-  // The test's own connection goes first: Xlib would end the test on its loss.
+  // The test's own connections go first: Xlib would end the test on their loss.
+  for (Display* filler : fillers_) XCloseDisplay(filler);
+  fillers_.clear();
   if (display_) XCloseDisplay(display_);
   display_ = nullptr;
   server_.end(signal);
+}
+
+int VirtualScreen::fillWithClients() {
+  // The server's refusal of the one too many is the test's to see, not to be told.
+  const int kept = dup(STDERR_FILENO);
+  const int none = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (kept >= 0 && none >= 0) dup2(none, STDERR_FILENO);
+  const std::size_t before = fillers_.size();
+  while (Display* filler = XOpenDisplay(name().c_str())) fillers_.push_back(filler);
+  if (kept >= 0) dup2(kept, STDERR_FILENO);
+  for (const int fd : {kept, none})
+    if (fd >= 0) close(fd);
+  return static_cast<int>(fillers_.size() - before);
 }
 
 }  // namespace testsupport

@@ -87,9 +87,11 @@ class VirtualScreen {
  public:
   using WindowId = unsigned long;
 
-  // A screen of width × height pixels at 24 bits (or `depth`); error() says why it did
-  // not start.
-  VirtualScreen(int width, int height, bool windowManager, int depth = 24, DisplayNumber number = DisplayNumber::First);
+  // A screen of width × height pixels at 24 bits (or `depth`), its server started with
+  // the options besides ({"-extension", "GLX"} for one without GL, {"-maxclients", "64"});
+  // error() says why it did not start.
+  VirtualScreen(int width, int height, bool windowManager, int depth = 24, DisplayNumber number = DisplayNumber::First,
+                const std::vector<std::string>& serverOptions = {});
   ~VirtualScreen();
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -204,9 +206,12 @@ class VirtualScreen {
   // Ends the server with the signal (SIGKILL should it outlast it), under the programs
   // that show on it; the screen no longer runs.
   void endServer(int signal);
+  // Connects to the server until it takes no more clients, as it has as many as it takes
+  // (an Xvfb's -maxclients): how many more it took, which stay until the screen goes.
+  int fillWithClients();
 
  private:
-  bool startServer(int width, int height, int depth, DisplayNumber number);
+  bool startServer(int width, int height, int depth, DisplayNumber number, const std::vector<std::string>& options);
   // The left button down or up where the pointer is.
   void button(bool down) const;
   // The pointer there, at rest for a moment, and the left button down.
@@ -217,6 +222,7 @@ class VirtualScreen {
   ChildProcess server_, manager_;
   int number_ = -1;
   _XDisplay* display_ = nullptr;
+  std::vector<_XDisplay*> fillers_;
   std::filesystem::path managerConfig_;
   std::string error_;
 };

@@ -35,8 +35,12 @@ struct Patience {
   static constexpr seconds serverToStart{60}, managerToStart{30};
   // Whatever else a test waits for.
   static constexpr seconds anything{60};
+  // An answer of the window system that may never come (a maximise where no window
+  // manager runs, a full screen that a manager may refuse), which a test does not
+  // check but lets come before it goes on.
+  static constexpr seconds unconfirmedAnswer{1};
 
-  // A bound as poll(2) takes it, in milliseconds.
+  // A bound as poll(2) and SDL's clock take it, in milliseconds.
   static constexpr int forPoll(seconds bound) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(bound).count());
   }

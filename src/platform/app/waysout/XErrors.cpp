@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/app/waysout/ProgramEnd.h"
+#include "platform/app/x11/Connection.h"
 #include "runtime/Trace.h"
 // Last: Xlib's macros (Bool among them) would reach the headers after it.
 #include "platform/app/x11/Xlib.h"
@@ -56,7 +57,7 @@ int onRefused(Display* display, XErrorEvent* error) {
 
 // What is said of a lost connection to the server of that name.
 std::string lostLine(const char* name) {
-  return runtime::printableText(std::string("The connection to the X server ") + (name ? name : "") +
+  return runtime::printableText("The connection to the X server " + native::toldName(name ? name : "") +
                                 " was lost. The game ends.") +
          "\n";
 }

@@ -56,6 +56,9 @@ const Xlib& xlib() {
     get(l.lookupKeysym, "XLookupKeysym");
     get(l.destroyWindow, "XDestroyWindow");
     get(l.setInputFocus, "XSetInputFocus");
+    get(l.xcbConnect, "xcb_connect");
+    get(l.xcbConnectionHasError, "xcb_connection_has_error");
+    get(l.xcbDisconnect, "xcb_disconnect");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
            l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.checkIfEvent &&
            l.sendEvent && l.flush && l.changeProperty;
@@ -67,6 +70,7 @@ const Xlib& xlib() {
             l.loadQueryFont && l.freeFont && l.textWidth16 && l.createGC && l.freeGC && l.setForeground && l.setFont &&
             l.fillRectangle && l.drawRectangle && l.drawString16 && l.allocColor && l.lookupKeysym && l.destroyWindow &&
             l.setInputFocus && l.moveResizeWindow && l.getWindowProperty && l.freeData;
+    l.connects = l.xcbConnect && l.xcbConnectionHasError && l.xcbDisconnect;
     return l;
   }();
   return x;

@@ -5,6 +5,7 @@
 // macros (None, Bool, Status) would reach everything that includes it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 namespace platform::app::native {
 
@@ -57,6 +58,10 @@ struct Xlib {
   KeySym (*lookupKeysym)(XKeyEvent*, int) = nullptr;
   int (*destroyWindow)(Display*, ::Window) = nullptr;
   int (*setInputFocus)(Display*, ::Window, int, Time) = nullptr;
+  // Xlib's connection library (xcb), which tells why a connection was not taken.
+  xcb_connection_t* (*xcbConnect)(const char*, int*) = nullptr;
+  int (*xcbConnectionHasError)(xcb_connection_t*) = nullptr;
+  void (*xcbDisconnect)(xcb_connection_t*) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
   // Every function a picture behind the window needs is there.
@@ -65,6 +70,8 @@ struct Xlib {
   bool handlers = false;
   // Every function the error box calls is there.
   bool box = false;
+  // Every function a connection of its own is tried with is there.
+  bool connects = false;
 };
 
 // The process's Xlib; nothing is set where there is none.

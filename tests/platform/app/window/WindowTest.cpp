@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "support/screen/ProcessScreen.h"
 #include "support/state/EnvironmentVariable.h"
+#include "support/wait/Patience.h"
 
 using namespace platform::app;
 using platform::display::Event;
@@ -17,8 +19,9 @@ using platform::display::StageDisplayState;
 namespace {
 // Pumps events until the condition holds or the time runs out; a bare X
 // server without a window manager may never send some events.
-bool waitFor(Application& app, const std::function<bool()>& cond, int timeoutMs = 2000) {
-  uint32_t end = SDL_GetTicks() + static_cast<uint32_t>(timeoutMs);
+bool waitFor(Application& app, const std::function<bool()>& cond,
+             std::chrono::seconds bound = testsupport::Patience::windowToSettle) {
+  uint32_t end = SDL_GetTicks() + static_cast<uint32_t>(testsupport::Patience::forPoll(bound));
   while (!cond()) {
     if (SDL_GetTicks() > end) return false;
     app.pollEvents();
@@ -100,7 +103,7 @@ TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
   EXPECT_EQ(w->stage()->displayState(), StageDisplayState::FULL_SCREEN_INTERACTIVE);
   EXPECT_EQ(fullscreenEvents, 1);
   waitFor(
-      app, [&] { return w->width() == w->displayWidth(); }, 1000);
+      app, [&] { return w->width() == w->displayWidth(); }, testsupport::Patience::unconfirmedAnswer);
   w->stage()->setDisplayState(StageDisplayState::NORMAL);
   EXPECT_FALSE(w->fullscreen());
   EXPECT_EQ(w->stage()->displayState(), StageDisplayState::NORMAL);
@@ -112,10 +115,10 @@ TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
   // Maximize and restore may never be confirmed without a window manager.
   w->maximize();
   waitFor(
-      app, [&] { return w->_maximized; }, 500);
+      app, [&] { return w->_maximized; }, testsupport::Patience::unconfirmedAnswer);
   w->restore();
   waitFor(
-      app, [&] { return !w->_maximized; }, 500);
+      app, [&] { return !w->_maximized; }, testsupport::Patience::unconfirmedAnswer);
 
   bool closed = false;
   w->onClose.add([&] { closed = true; });
