@@ -236,37 +236,50 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
         [&] { return "the hero stood at " + std::to_string(x) + (taps.empty() ? "" : "; " + taps); });
     EXPECT_TRUE(there) << "D: " << there.story;
   }
-  // A's tap, and the hero seen left of the rightmost place it was seen at since: nothing
-  // but A takes it left on the level's flat ground.
+  // A's taps, the hero looked at after each, until it is seen left of the rightmost
+  // place it was seen at since: nothing but A takes it left on the level's flat ground,
+  // and the first tap may only stop the slide of D's last.
   testsupport::Awaited tapLeft() {
-    double rightmost = awaitHero("the hero before A's tap").middle();
-    const testsupport::SaidLine taken = tapTaken('A');
-    if (!taken) return {false, "A: " + taken.story};
-    double x = rightmost;
+    double x = awaitHero("the hero before A's tap").middle(), rightmost = x;
+    std::string taps;
     return awaitThat(
-        "the hero's run to the left",
+        "the hero's run to the left, after A's taps",
         [&] {
-          const std::optional<Box> seen = hero();
-          if (!seen) return false;
-          x = seen->middle();
+          const testsupport::SaidLine taken = tapTaken('A');
+          if (!taken) taps = taken.story;
+          x = awaitHero("the hero after A's tap").middle();
           rightmost = std::max(rightmost, x);
           return x < rightmost - 1;
         },
-        testsupport::Patience::gameToAnswer, [&] { return program.ended(); },
-        [&] { return "the hero stood at " + std::to_string(x) + ", right of it at " + std::to_string(rightmost); });
+        testsupport::Patience::gameToAnswer, [&] { return program.ended() || HasFatalFailure(); },
+        [&] {
+          return "the hero stood at " + std::to_string(x) + ", right of it at " + std::to_string(rightmost) +
+                 (taps.empty() ? "" : "; " + taps);
+        });
   }
-  // The hero on the level's ground: as low as it was ever seen, once it has stood.
+  // The hero on the level's ground: about as low as it was ever seen (its run's frames
+  // reach a pixel lower than its standing one; it falls in as the level starts).
   void awaitOnTheGround(const std::string& what) {
+    double bottom = 0;
     const testsupport::Awaited a = awaitThat(
-        what, [&] { return hero() && hero()->bottom >= lowest_ - 0.5; }, testsupport::Patience::gameToAnswer,
-        [&] { return program.ended(); });
+        what,
+        [&] {
+          const std::optional<Box> h = hero();
+          if (h) bottom = h->bottom;
+          return h && h->bottom >= *ground_ - 1.5;
+        },
+        testsupport::Patience::gameToAnswer, [&] { return program.ended(); },
+        [&] {
+          return "its feet were at " + std::to_string(bottom) + ", the ground at " +
+                 std::to_string(ground_.value_or(-1));
+        });
     EXPECT_TRUE(a) << a.story;
   }
   // W at the place held until the hero, on the ground, jumps; let go then, or kept down
   // for the caller to let go.
   testsupport::Awaited jump(const std::function<void(bool)>& key, bool letGo = true) {
     awaitOnTheGround("the hero on the ground before W");
-    const double ground = lowest_;
+    const double ground = ground_.value_or(0);
     key(true);
     testsupport::Awaited a = awaitThat(
         "the hero's jump", [&] { return hero() && hero()->bottom < ground - 4; }, testsupport::Patience::gameToAnswer,
@@ -279,9 +292,20 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
   }
 
   // Where the hero stands, from the orange of its body; none while it does not show.
+  // Looked for near where it was last seen first: a smaller picture is a quicker look,
+  // and on a loaded machine a look at the whole level is slow enough to miss a jump.
   std::optional<Box> hero() const {
+    if (seen_) {
+      const double whole = StageView::kWidth;
+      const double from = std::max(0.0, seen_->left - kNear), to = std::min(whole, seen_->right + kNear);
+      const std::optional<Box> near = heroIn(from, to - from);
+      if (near && (near->left > from + 1 || from == 0) && (near->right < to - 1 || to == whole)) return seen(near);
+    }
+    return seen(heroIn(0, StageView::kWidth));
+  }
+  std::optional<Box> heroIn(double left, double width) const {
     const StageView v = view();
-    const ScreenRect area = v.area(0, 60, StageView::kWidth, 150);
+    const ScreenRect area = v.area(left, 60, width, 150);
     const ScreenPicture shot = screen_->picture(area);
     std::optional<Box> box;
     for (int y = 0; y < shot.height; ++y)
@@ -294,7 +318,12 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
         box->top = std::min(box->top, gy);
         box->bottom = std::max(box->bottom, gy);
       }
-    if (box) lowest_ = std::max(lowest_, box->bottom);
+    return box;
+  }
+  // The hero as seen, and the lowest it was seen: the ground.
+  std::optional<Box> seen(const std::optional<Box>& box) const {
+    if (box) seen_ = box;
+    if (box) ground_ = std::max(ground_.value_or(box->bottom), box->bottom);
     return box;
   }
   Box awaitHero(const std::string& what) {
@@ -315,8 +344,12 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
   std::optional<testsupport::GameLog> log;
   // The layout the keys are pressed for is one of another script.
   bool byPlace = GetParam().byPlace;
-  // The lowest the hero was seen (game pixels): the ground it stands on.
-  mutable double lowest_ = -1e9;
+  // Where the hero was last seen, and the lowest: the ground.
+  mutable std::optional<Box> seen_;
+  mutable std::optional<double> ground_;
+  // How far around where the hero was last seen it is looked for first (game pixels):
+  // more than it runs between two looks.
+  static constexpr double kNear = 40;
 
  private:
   std::optional<VirtualScreen> screen_;
@@ -727,7 +760,11 @@ class KeyHeldThroughALayoutChange : public KeyboardLayout {
 
 TEST_P(KeyHeldThroughALayoutChange, IsLetGoByItsRelease) {
   ASSERT_NO_FATAL_FAILURE(start(kLevel));
-  awaitHero("the hero in the level");
+  const Box standing = awaitHero("the hero in the level");
+  ASSERT_FALSE(HasFailure());
+  // D's taps first: the hero falls in as the level starts, and jumps from the ground.
+  byPlace = before() == "ru";
+  tapRightUntil(standing.middle(), 4);
   ASSERT_FALSE(HasFailure());
   const std::string held = placeOf(before(), 'W');
   const testsupport::Awaited first = jumpAt(held, false);
