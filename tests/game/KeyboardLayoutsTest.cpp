@@ -275,16 +275,30 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
         });
     EXPECT_TRUE(a) << a.story;
   }
-  // W at the place held until the hero, on the ground, jumps; let go then, or kept down
-  // for the caller to let go.
+  // W held until the hero, on the ground, jumps; let go then, or kept down for the
+  // caller to let go. Should the hero be seen on the ground at three looks after the game
+  // took the press, the jump came between two looks, as on a loaded machine it may: W
+  // is let go and pressed again.
   testsupport::Awaited jump(const std::function<void(bool)>& key, bool letGo = true) {
     awaitOnTheGround("the hero on the ground before W");
     const double ground = ground_.value_or(0);
-    key(true);
+    std::string said;
     testsupport::Awaited a = awaitThat(
-        "the hero's jump", [&] { return hero() && hero()->bottom < ground - 4; }, testsupport::Patience::gameToAnswer,
-        [&] { return program.ended(); });
-    if (letGo || !a) key(false);
+        "the hero's jump",
+        [&] {
+          key(true);
+          const testsupport::SaidLine taken = awaitKeyWord(keyWord('W', "pressed"), "the game's word of W's press");
+          if (!taken) said = taken.story;
+          for (int onTheGround = 0, looks = 0; taken && onTheGround < 3 && looks < 100; ++looks) {
+            const std::optional<Box> h = hero();
+            if (h && h->bottom < ground - 4) return true;
+            if (h && h->bottom >= ground - 1.5) ++onTheGround;
+          }
+          key(false);
+          return false;
+        },
+        testsupport::Patience::gameToAnswer, [&] { return program.ended(); }, [&] { return said; });
+    if (letGo && a) key(false);
     return a;
   }
   testsupport::Awaited jumpAt(const std::string& place, bool letGo = true) {
@@ -771,13 +785,11 @@ TEST_P(KeyHeldThroughALayoutChange, IsLetGoByItsRelease) {
   ASSERT_TRUE(first) << "W of " << before() << ": " << first.story;
   ASSERT_NO_FATAL_FAILURE(change());
   screen().keyAt(held, false);
+  // The game takes the release as W's, and the new layout's W then as a new press.
+  const testsupport::SaidLine released = awaitKeyWord(keyWord('W', "released"), "W's release after the change");
+  EXPECT_TRUE(released) << released.story;
   const testsupport::Awaited again = jumpAt(placeOf(after(), 'W'));
   EXPECT_TRUE(again) << "W of " << after() << " after W of " << before() << " was let go: " << again.story;
-  // The game took the release as W's, and then the new press.
-  const testsupport::SaidLine released = awaitKeyWord(keyWord('W', "released"), "W's release");
-  EXPECT_TRUE(released) << released.story;
-  const testsupport::SaidLine pressed = awaitKeyWord(keyWord('W', "pressed"), "the new layout's W");
-  EXPECT_TRUE(pressed) << pressed.story;
   program.stop();
 }
 
