@@ -43,12 +43,13 @@ struct InputDevices::State {
   bool textInput = false;
   // The keyboard layout, read at the first key after the start or a change of layout,
   // and again at a key of another of the X keyboard's groups than it was read for (-1:
-  // none, where no X key event tells one). What the X keyboard types in each group is
-  // read with it.
+  // none, where no X key event tells one); what the X keyboard types in each group, read
+  // at the first X key event after the start or a change of layout.
   KeyLayout keys;
   bool keysRead = false;
   int keysGroup = -1;
   XkbKeys xkbKeys;
+  bool xkbKeysRead = false;
   // The code each place's key gave at its press, which its repeats and its release keep
   // whatever the layout is by then; 0 for a key not held.
   std::array<int, SDL_NUM_SCANCODES> pressCodes{};
@@ -117,8 +118,9 @@ int32_t sdlKeyAt(int place) { return SDL_GetKeyFromScancode(static_cast<SDL_Scan
 // the others SDL's.
 void followGroup(int group, _XDisplay* display) {
   State& s = st();
-  if (s.keysRead && group == s.keysGroup) return;
-  if (!s.keysRead) s.xkbKeys = XkbKeys::read(display);
+  if (s.keysRead && s.xkbKeysRead && group == s.keysGroup) return;
+  if (!s.xkbKeysRead) s.xkbKeys = XkbKeys::read(display);
+  s.xkbKeysRead = true;
   s.keys = KeyLayout::read([&s, group](int place) {
     const int32_t key = s.xkbKeys.keyAt(place, group);
     return key ? key : sdlKeyAt(place);
@@ -328,7 +330,7 @@ void InputDevices::close() {
   s.touches.clear();
   s.primaryTouch = -1;
   s.left = s.right = s.middle = false;
-  s.keysRead = false;
+  s.keysRead = s.xkbKeysRead = false;
   s.pressCodes.fill(0);
   InputDevices::useEventSource(nullptr);
   s.stage = nullptr;
@@ -422,7 +424,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
       sendKey(k);
       break;
     }
-    case SDL_KEYMAPCHANGED: s.keysRead = false; break;
+    case SDL_KEYMAPCHANGED: s.keysRead = s.xkbKeysRead = false; break;
     case SDL_SYSWMEVENT: {
       int group = 0;
       _XDisplay* display = nullptr;
