@@ -269,7 +269,7 @@ TEST_F(KeyLayoutTest, LettersOfNoUsKeyHaveNoCodeOnALatinLayout) {
                                                                                  {kDead, SDL_SCANCODE_GRAVE}})
     EXPECT_EQ(de.keyCode(static_cast<int32_t>(key), place), unmappedKeyCode(place)) << SDL_GetScancodeName(place);
   EXPECT_EQ(de.keyCode('-', SDL_SCANCODE_SLASH), 189);
-  EXPECT_GT(read("fr").keyCode(static_cast<int32_t>(U'ù'), SDL_SCANCODE_APOSTROPHE), 7000);
+  EXPECT_GT(read("fr").keyCode(static_cast<int32_t>(U'ù'), SDL_SCANCODE_APOSTROPHE), kMaxKeyCode);
 }
 
 // On a layout of another script the punctuation keys among the letters go by their
@@ -282,7 +282,7 @@ TEST_F(KeyLayoutTest, PunctuationGoesByPlaceOnALayoutOfAnotherScript) {
   // The key between left Shift and Z of a European keyboard, which no US key is at,
   // is named by what it types.
   EXPECT_EQ(ru.keyCode('/', SDL_SCANCODE_NONUSBACKSLASH), 191);
-  EXPECT_GT(read("ara").keyCode('|', SDL_SCANCODE_NONUSBACKSLASH), 7000);
+  EXPECT_GT(read("ara").keyCode('|', SDL_SCANCODE_NONUSBACKSLASH), kMaxKeyCode);
 }
 
 // A layout goes by place where more than half of its 26 letter keys type a letter of no
