@@ -5,7 +5,12 @@
 // - KeyCodeOnALayout: a key's code alone, on a layout of Latin letters (by what the key
 //   types) and on one of another script (the typing block by its places), over every
 //   place of a keyboard; goal 20 ns a key.
+// - KeyEventOfAGroup: the same key events, each after the X server's own event of it,
+//   which tells the keyboard's group: in the group the layout was read for (0), or each
+//   in another group than the last (1), where the layout is read again at every key, as
+//   at a player's switch; goal 1 µs an event for the first, 20 µs for the second.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -111,3 +116,41 @@ static void BM_KeyCodeOnALayout(benchmark::State& state) {
   benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_KeyCodeOnALayout)->Arg(0)->Arg(1);
+
+static void BM_KeyEventOfAGroup(benchmark::State& state) {
+  std::string why;
+  if (!platform::InputDevices::open(&why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const bool switching = state.range(0) == 1;
+  const std::vector<SDL_Event> keys = keyEvents();
+  // The X server's events of the keys, in the two groups, as SDL hands them on.
+  SDL_SysWMmsg told[2]{};
+  SDL_Event x[2]{};
+  for (int g = 0; g < 2; ++g) {
+    SDL_VERSION(&told[g].version);
+    told[g].subsystem = SDL_SYSWM_X11;
+    told[g].msg.x11.event.type = KeyPress;
+    told[g].msg.x11.event.xkey.state = static_cast<unsigned>(g) << 13;
+    x[g].type = SDL_SYSWMEVENT;
+    x[g].syswm.msg = &told[g];
+  }
+  std::int64_t codes = 0;
+  const auto id = platform::InputDevices::onKey.add([&codes](const platform::KeyboardEvent& e) { codes += e.keyCode; });
+  std::size_t i = 0;
+  int group = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (switching) group = 1 - group;
+    platform::InputDevices::handleSDLEvent(x[group]);
+    platform::InputDevices::handleSDLEvent(keys[i]);
+    if (++i == keys.size()) i = 0;
+  }
+  state.counters["ns_per_event"] = nanosecondsEach(start, state.iterations());
+  state.counters["ns_per_event_goal"] = switching ? 20000 : 1000;
+  benchmark::DoNotOptimize(codes);
+  platform::InputDevices::onKey.remove(id);
+  platform::InputDevices::close();
+}
+BENCHMARK(BM_KeyEventOfAGroup)->Arg(0)->Arg(1);

@@ -59,6 +59,10 @@ struct LayoutCase {
   bool taken = true;
   int width = 1920, height = 1080;
   bool manager = false, fullScreen = true;
+  // The layout setxkbmap gives as the game runs; none where the player switches between
+  // the layouts of `layout` ("fr,ru"), with Alt+Shift or with the group locked.
+  const char* then = "";
+  bool altShift = false;
 };
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -72,9 +76,44 @@ std::string usPlaceOf(char letter) {
     case 'R': return "AD04";
     case 'Z': return "AB01";
     case 'K': return "AC08";
+    case 'Q': return "AD01";
+    case 'Y': return "AD06";
     default: return "";
   }
 }
+
+// Where the layout has the letter's key: AZERTY's A, Q, W and Z and QWERTZ's Y and Z
+// are elsewhere than QWERTY's, and a layout of another script goes by the US places.
+std::string placeOn(const std::string& layout, char letter) {
+  if (layout == "fr") {
+    switch (letter) {
+      case 'A': return "AD01";
+      case 'Q': return "AC01";
+      case 'W': return "AB01";
+      case 'Z': return "AD02";
+      default: break;
+    }
+  }
+  if (layout == "de" && (letter == 'Y' || letter == 'Z')) return letter == 'Y' ? "AB01" : "AD06";
+  return usPlaceOf(letter);
+}
+
+// The layouts of a keyboard of several ("fr,ru"), in the order of their groups.
+std::vector<std::string> layoutsOf(const std::string& list) {
+  std::vector<std::string> out(1);
+  for (const char ch : list) {
+    if (ch == ',') out.emplace_back();
+    else out.back() += ch;
+  }
+  return out;
+}
+
+// The game's word, with -v, of a key its controls took: "Key 87 pressed", "Key 87 released".
+std::string keyWord(char letter, const char* what) { return "Key " + std::to_string(int{letter}) + " " + what; }
+
+// How far right of its start the hero is taken before a run to the left: the level's
+// left edge is 16 px left of the start, and a tap takes the hero some 10 px.
+constexpr double kRoomToTheLeft = 60;
 
 // The level: the hero's orange, and the middle of the trigger that the traps' showing
 // draws over the pit (game pixels).
@@ -156,10 +195,131 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
     std::this_thread::sleep_for(30ms);
   }
 
+  // The key at the place pressed until the game says its controls took it, then let go
+  // until the game says they took the release: a tap as long as the game takes to
+  // answer, which holds no key while the hero is looked at. What the game said last.
+  testsupport::SaidLine tapTaken(char l, const std::function<void(bool)>& key) {
+    key(true);
+    const testsupport::SaidLine pressed = awaitKeyWord(keyWord(l, "pressed"), "the game's word of the press");
+    key(false);
+    if (!pressed) return pressed;
+    return awaitKeyWord(keyWord(l, "released"), "the game's word of the release");
+  }
+  // The letter's key of the layout the keys are pressed for.
+  testsupport::SaidLine tapTaken(char l) {
+    return tapTaken(l, [this, l](bool down) { letter(l, down); });
+  }
+  // The key at that place.
+  testsupport::SaidLine tapTakenAt(const std::string& place, char l) {
+    return tapTaken(l, [this, place](bool down) { screen().keyAt(place, down); });
+  }
+  testsupport::SaidLine awaitKeyWord(const std::string& word, const std::string& what) {
+    return log->await(
+        what + " (\"" + word + "\")", [word](const std::string& line) { return line.find(word) != std::string::npos; },
+        [](const std::string& line) { return line.find("Key ") != std::string::npos; });
+  }
+
+  // D's taps, the hero looked at after each, until it stands that far right of `start`
+  // (the first taps may come before the level lets it run).
+  void tapRightUntil(double start, double room) {
+    double x = awaitHero("the hero before D's taps").middle();
+    std::string taps;
+    const testsupport::Awaited there = awaitThat(
+        "the hero " + std::to_string(room) + " game pixels right of its start, after D's taps",
+        [&] {
+          const testsupport::SaidLine taken = tapTaken('D');
+          if (!taken) taps = taken.story;
+          x = awaitHero("the hero after D's tap").middle();
+          return x >= start + room;
+        },
+        testsupport::Patience::gameToAnswer, [&] { return program.ended() || HasFatalFailure(); },
+        [&] { return "the hero stood at " + std::to_string(x) + (taps.empty() ? "" : "; " + taps); });
+    EXPECT_TRUE(there) << "D: " << there.story;
+  }
+  // A's taps, the hero looked at after each, until it is seen left of the rightmost
+  // place it was seen at since: nothing but A takes it left on the level's flat ground,
+  // and the first tap may only stop the slide of D's last.
+  testsupport::Awaited tapLeft() {
+    double x = awaitHero("the hero before A's tap").middle(), rightmost = x;
+    std::string taps;
+    return awaitThat(
+        "the hero's run to the left, after A's taps",
+        [&] {
+          const testsupport::SaidLine taken = tapTaken('A');
+          if (!taken) taps = taken.story;
+          x = awaitHero("the hero after A's tap").middle();
+          rightmost = std::max(rightmost, x);
+          return x < rightmost - 1;
+        },
+        testsupport::Patience::gameToAnswer, [&] { return program.ended() || HasFatalFailure(); },
+        [&] {
+          return "the hero stood at " + std::to_string(x) + ", right of it at " + std::to_string(rightmost) +
+                 (taps.empty() ? "" : "; " + taps);
+        });
+  }
+  // The hero on the level's ground: about as low as it was ever seen (its run's frames
+  // reach a pixel lower than its standing one; it falls in as the level starts).
+  void awaitOnTheGround(const std::string& what) {
+    double bottom = 0;
+    const testsupport::Awaited a = awaitThat(
+        what,
+        [&] {
+          const std::optional<Box> h = hero();
+          if (h) bottom = h->bottom;
+          return h && h->bottom >= *ground_ - 1.5;
+        },
+        testsupport::Patience::gameToAnswer, [&] { return program.ended(); },
+        [&] {
+          return "its feet were at " + std::to_string(bottom) + ", the ground at " +
+                 std::to_string(ground_.value_or(-1));
+        });
+    EXPECT_TRUE(a) << a.story;
+  }
+  // W held until the hero, on the ground, jumps; let go then, or kept down for the
+  // caller to let go. Should the hero be seen on the ground at three looks after the game
+  // took the press, the jump came between two looks, as on a loaded machine it may: W
+  // is let go and pressed again.
+  testsupport::Awaited jump(const std::function<void(bool)>& key, bool letGo = true) {
+    awaitOnTheGround("the hero on the ground before W");
+    const double ground = ground_.value_or(0);
+    std::string said;
+    testsupport::Awaited a = awaitThat(
+        "the hero's jump",
+        [&] {
+          key(true);
+          const testsupport::SaidLine taken = awaitKeyWord(keyWord('W', "pressed"), "the game's word of W's press");
+          if (!taken) said = taken.story;
+          for (int onTheGround = 0, looks = 0; taken && onTheGround < 3 && looks < 100; ++looks) {
+            const std::optional<Box> h = hero();
+            if (h && h->bottom < ground - 4) return true;
+            if (h && h->bottom >= ground - 1.5) ++onTheGround;
+          }
+          key(false);
+          return false;
+        },
+        testsupport::Patience::gameToAnswer, [&] { return program.ended(); }, [&] { return said; });
+    if (letGo && a) key(false);
+    return a;
+  }
+  testsupport::Awaited jumpAt(const std::string& place, bool letGo = true) {
+    return jump([this, place](bool down) { screen().keyAt(place, down); }, letGo);
+  }
+
   // Where the hero stands, from the orange of its body; none while it does not show.
+  // Looked for near where it was last seen first: a smaller picture is a quicker look,
+  // and on a loaded machine a look at the whole level is slow enough to miss a jump.
   std::optional<Box> hero() const {
+    if (seen_) {
+      const double whole = StageView::kWidth;
+      const double from = std::max(0.0, seen_->left - kNear), to = std::min(whole, seen_->right + kNear);
+      const std::optional<Box> near = heroIn(from, to - from);
+      if (near && (near->left > from + 1 || from == 0) && (near->right < to - 1 || to == whole)) return seen(near);
+    }
+    return seen(heroIn(0, StageView::kWidth));
+  }
+  std::optional<Box> heroIn(double left, double width) const {
     const StageView v = view();
-    const ScreenRect area = v.area(0, 60, StageView::kWidth, 150);
+    const ScreenRect area = v.area(left, 60, width, 150);
     const ScreenPicture shot = screen_->picture(area);
     std::optional<Box> box;
     for (int y = 0; y < shot.height; ++y)
@@ -172,6 +332,12 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
         box->top = std::min(box->top, gy);
         box->bottom = std::max(box->bottom, gy);
       }
+    return box;
+  }
+  // The hero as seen, and the lowest it was seen: the ground.
+  std::optional<Box> seen(const std::optional<Box>& box) const {
+    if (box) seen_ = box;
+    if (box) ground_ = std::max(ground_.value_or(box->bottom), box->bottom);
     return box;
   }
   Box awaitHero(const std::string& what) {
@@ -192,6 +358,12 @@ class KeyboardLayout : public ::testing::TestWithParam<LayoutCase> {
   std::optional<testsupport::GameLog> log;
   // The layout the keys are pressed for is one of another script.
   bool byPlace = GetParam().byPlace;
+  // Where the hero was last seen, and the lowest: the ground.
+  mutable std::optional<Box> seen_;
+  mutable std::optional<double> ground_;
+  // How far around where the hero was last seen it is looked for first (game pixels):
+  // more than it runs between two looks.
+  static constexpr double kNear = 40;
 
  private:
   std::optional<VirtualScreen> screen_;
@@ -204,19 +376,16 @@ TEST_P(LetterKeysInALevel, RunJumpShowTheTrapsPlayAgainAndSkip) {
   ASSERT_NO_FATAL_FAILURE(start(kLevel));
   const Box standing = awaitHero("the hero in the level");
   ASSERT_FALSE(HasFailure());
-  double x = standing.middle();
-  const testsupport::Awaited right =
-      holdUntil('D', "the hero's run to the right", [&] { return hero() && hero()->middle() > x + 4; });
-  ASSERT_TRUE(right) << "D: " << right.story;
-  std::this_thread::sleep_for(30ms);
-  x = awaitHero("the hero after its run").middle();
-  const testsupport::Awaited left =
-      holdUntil('A', "the hero's run to the left", [&] { return hero() && hero()->middle() < x - 4; });
+  // D and A are tapped, each as long as the game takes to take it, and the hero is looked
+  // at once it has come to rest: no key is held while the screen is read, which on a
+  // loaded machine takes long enough for a held key to run the hero off the level.
+  // D's taps first take it away from the left edge.
+  tapRightUntil(standing.middle(), kRoomToTheLeft);
+  ASSERT_FALSE(HasFailure());
+  const testsupport::Awaited left = tapLeft();
   ASSERT_TRUE(left) << "A: " << left.story;
-  const double ground = awaitHero("the hero back on the ground").bottom;
-  const testsupport::Awaited jump =
-      holdUntil('W', "the hero's jump", [&] { return hero() && hero()->bottom < ground - 4; });
-  ASSERT_TRUE(jump) << "W: " << jump.story;
+  const testsupport::Awaited jumped = jump([this](bool down) { letter('W', down); });
+  ASSERT_TRUE(jumped) << "W: " << jumped.story;
 
   // The traps show when 2 is let go with Z held: the trigger over the pit is drawn.
   const std::array<int, 3> sky = screen().pixel(view().at(kTriggerX, kTriggerY));
@@ -539,9 +708,8 @@ TEST_P(KeyboardLayoutChange, TheNextKeysGoByTheNewLayout) {
   ASSERT_NO_FATAL_FAILURE(start(kLevel));
   const Box standing = awaitHero("the hero in the level");
   ASSERT_FALSE(HasFailure());
-  const testsupport::Awaited right =
-      holdUntil('D', "the hero's run to the right", [&] { return hero() && hero()->middle() > standing.middle() + 4; });
-  ASSERT_TRUE(right) << "D: " << right.story;
+  tapRightUntil(standing.middle(), 4);
+  ASSERT_FALSE(HasFailure());
   // R plays the level again, with the hero at its start; the layout changes, and the key at
   // R's place plays it again once more.
   for (const bool russian : {false, true}) {
@@ -550,9 +718,8 @@ TEST_P(KeyboardLayoutChange, TheNextKeysGoByTheNewLayout) {
       std::string why;
       ASSERT_TRUE(screen().setLayout({"-layout", "ru"}, &why)) << why;
       byPlace = true;
-      const testsupport::Awaited moved = holdUntil('D', "the hero's run to the right",
-                                                   [&] { return hero() && hero()->middle() > standing.middle() + 4; });
-      ASSERT_TRUE(moved) << "D: " << moved.story;
+      tapRightUntil(standing.middle(), 4);
+      ASSERT_FALSE(HasFailure());
     }
     log->passOver();
     tapLetter('R');
@@ -571,5 +738,176 @@ INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardLayoutChange,
                          ::testing::Values(LayoutCase{
                              .name = "usThenRu", .layout = "us", .width = 1280, .height = 800}),
                          kName);
+
+// W held as the layout changes under it, and let go after: its release ends its press,
+// whatever the layout makes of the key by then, so the new layout's W jumps again. Before,
+// the release was taken for the key the new layout has there, and W stayed held (as A
+// did, which ran the hero on until it died).
+class KeyHeldThroughALayoutChange : public KeyboardLayout {
+ protected:
+  // The layouts before and after, and the group each is in.
+  std::string before() const { return layoutsOf(GetParam().layout).front(); }
+  std::string after() const {
+    const LayoutCase& c = GetParam();
+    return *c.then ? c.then : layoutsOf(c.layout).back();
+  }
+  // The player's switch to the layout after: setxkbmap, or the keyboard's second group.
+  void change() {
+    const LayoutCase& c = GetParam();
+    std::string why;
+    if (*c.then) ASSERT_TRUE(screen().setLayout({"-layout", c.then}, &why)) << why;
+    else switchGroup(1);
+  }
+  void switchGroup(int group) {
+    if (GetParam().altShift) {
+      screen().keyAt("LALT", true);
+      screen().keyAt("LFSH", true);
+      screen().keyAt("LFSH", false);
+      screen().keyAt("LALT", false);
+    } else {
+      screen().lockGroup(group);
+    }
+    ASSERT_EQ(screen().group(), group);
+  }
+  static std::string placeOf(const std::string& layout, char l) { return placeOn(layout, l); }
+};
+
+TEST_P(KeyHeldThroughALayoutChange, IsLetGoByItsRelease) {
+  ASSERT_NO_FATAL_FAILURE(start(kLevel));
+  const Box standing = awaitHero("the hero in the level");
+  ASSERT_FALSE(HasFailure());
+  // D's taps first: the hero falls in as the level starts, and jumps from the ground.
+  byPlace = before() == "ru";
+  tapRightUntil(standing.middle(), 4);
+  ASSERT_FALSE(HasFailure());
+  const std::string held = placeOf(before(), 'W');
+  const testsupport::Awaited first = jumpAt(held, false);
+  ASSERT_TRUE(first) << "W of " << before() << ": " << first.story;
+  ASSERT_NO_FATAL_FAILURE(change());
+  screen().keyAt(held, false);
+  // The game takes the release as W's, and the new layout's W then as a new press.
+  const testsupport::SaidLine released = awaitKeyWord(keyWord('W', "released"), "W's release after the change");
+  EXPECT_TRUE(released) << released.story;
+  const testsupport::Awaited again = jumpAt(placeOf(after(), 'W'));
+  EXPECT_TRUE(again) << "W of " << after() << " after W of " << before() << " was let go: " << again.story;
+  program.stop();
+}
+
+// Each change the players made, in a window and full screen, with and without a
+// window manager.
+const LayoutCase kHeldThroughChanges[] = {
+    {.name = "deThenFr",
+     .layout = "de",
+     .width = 1920,
+     .height = 1080,
+     .manager = false,
+     .fullScreen = true,
+     .then = "fr"},
+    {.name = "deThenFrInAWindow",
+     .layout = "de",
+     .width = 1280,
+     .height = 800,
+     .manager = true,
+     .fullScreen = false,
+     .then = "fr"},
+    {.name = "frThenDe",
+     .layout = "fr",
+     .width = 1024,
+     .height = 768,
+     .manager = true,
+     .fullScreen = true,
+     .then = "de"},
+    {.name = "frThenDeInAWindow",
+     .layout = "fr",
+     .width = 1920,
+     .height = 1080,
+     .manager = false,
+     .fullScreen = false,
+     .then = "de"},
+    {.name = "ruThenFr",
+     .layout = "ru",
+     .width = 1280,
+     .height = 800,
+     .manager = false,
+     .fullScreen = false,
+     .then = "fr"},
+    {.name = "ruThenFrFullScreen",
+     .layout = "ru",
+     .width = 1920,
+     .height = 1080,
+     .manager = true,
+     .fullScreen = true,
+     .then = "fr"},
+    {.name = "usThenFr",
+     .layout = "us",
+     .width = 1024,
+     .height = 768,
+     .manager = false,
+     .fullScreen = true,
+     .then = "fr"},
+    {.name = "frRuSwitched",
+     .layout = "fr,ru",
+     .options = "grp:alt_shift_toggle",
+     .width = 1280,
+     .height = 800,
+     .manager = true,
+     .fullScreen = false,
+     .altShift = true},
+    {.name = "ruFrLocked", .layout = "ru,fr", .width = 1920, .height = 1080, .manager = false, .fullScreen = true},
+};
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyHeldThroughALayoutChange, ::testing::ValuesIn(kHeldThroughChanges), kName);
+
+// A keyboard of two layouts, switched between as the game runs (Alt+Shift, or the group
+// locked): the letter keys go by the layout in use, each where that layout has it. W
+// jumps, and D and A are taken as D and A. SDL tells no switch of group; before, the keys
+// kept the letters of the layout the game started in.
+class KeysOfTheLayoutInUse : public KeyHeldThroughALayoutChange {};
+
+TEST_P(KeysOfTheLayoutInUse, FollowTheSwitch) {
+  const std::vector<std::string> layouts = layoutsOf(GetParam().layout);
+  ASSERT_EQ(layouts.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(start(kLevel));
+  const Box standing = awaitHero("the hero in the level");
+  ASSERT_FALSE(HasFailure());
+  // Taken away from the left edge first, where A's taps would run it off the level.
+  byPlace = layouts[0] == "ru";
+  tapRightUntil(standing.middle(), kRoomToTheLeft);
+  ASSERT_FALSE(HasFailure());
+  for (const int group : {0, 1, 0}) {
+    const std::string& layout = layouts[static_cast<std::size_t>(group)];
+    SCOPED_TRACE("group " + std::to_string(group) + ", " + layout);
+    if (screen().group() != group) ASSERT_NO_FATAL_FAILURE(switchGroup(group));
+    const testsupport::Awaited jumped = jumpAt(placeOf(layout, 'W'));
+    ASSERT_TRUE(jumped) << "W of " << layout << ": " << jumped.story;
+    log->passOver();
+    for (const char l : {'D', 'A'}) {
+      const testsupport::SaidLine taken = tapTakenAt(placeOf(layout, l), l);
+      ASSERT_TRUE(taken) << l << " of " << layout << ": " << taken.story;
+    }
+  }
+  program.stop();
+}
+
+const LayoutCase kTwoLayouts[] = {
+    {.name = "frRuSwitched",
+     .layout = "fr,ru",
+     .options = "grp:alt_shift_toggle",
+     .width = 1920,
+     .height = 1080,
+     .manager = true,
+     .fullScreen = false,
+     .altShift = true},
+    {.name = "frRuLocked", .layout = "fr,ru", .width = 1280, .height = 800, .manager = false, .fullScreen = true},
+    {.name = "ruFrSwitched",
+     .layout = "ru,fr",
+     .options = "grp:alt_shift_toggle",
+     .width = 1024,
+     .height = 768,
+     .manager = false,
+     .fullScreen = false,
+     .altShift = true},
+    {.name = "ruFrLocked", .layout = "ru,fr", .width = 1920, .height = 1080, .manager = true, .fullScreen = true},
+};
+INSTANTIATE_TEST_SUITE_P(Layouts, KeysOfTheLayoutInUse, ::testing::ValuesIn(kTwoLayouts), kName);
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace platform {
 
 // Key codes are the classic ones (letters 65-90, digit row 48-57, keypad
-// 96-111, F1-F15 112-126); keys with no classic code get codes above 7000.
+// 96-111, F1-F15 112-126); keys with no classic code get codes above the last
+// classic one (kMaxKeyCode, platform/input/KeyCodes.h).
 struct KeyboardEvent : display::Event {
   static constexpr const char* KEY_DOWN = "keyDown";
   static constexpr const char* KEY_UP = "keyUp";

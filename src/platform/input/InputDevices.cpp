@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/input/KeyLayout.h"
+#include "platform/input/XkbKeys.h"
 
 namespace platform {
 
@@ -39,9 +41,18 @@ struct InputDevices::State {
   std::vector<std::unique_ptr<Joystick>> gone;
   bool left = false, right = false, middle = false;
   bool textInput = false;
-  // The keyboard layout, read at the first key after the start or a change of layout.
+  // The keyboard layout, read at the first key after the start or a change of layout,
+  // and again at a key of another of the X keyboard's groups than it was read for (-1:
+  // none, where no X key event tells one); what the X keyboard types in each group, read
+  // at the first X key event after the start or a change of layout.
   KeyLayout keys;
   bool keysRead = false;
+  int keysGroup = -1;
+  XkbKeys xkbKeys;
+  bool xkbKeysRead = false;
+  // The code each place's key gave at its press, which its repeats and its release keep
+  // whatever the layout is by then; 0 for a key not held.
+  std::array<int, SDL_NUM_SCANCODES> pressCodes{};
   // The window system's text carries no repeat mark of its own: it follows the key-down
   // that typed it, so the text after a repeated key-down is that key's repeat.
   bool keyRepeating = false;
@@ -100,13 +111,68 @@ std::vector<int> codePointsOf(std::string_view s) {
   return out;
 }
 
+int32_t sdlKeyAt(int place) { return SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place)); }
+
+// At an X key event, which comes before SDL's of it: the layout of the group it came in,
+// where the keys of the typing block are what the X keyboard types in that group and
+// the others SDL's.
+void followGroup(int group, _XDisplay* display) {
+  State& s = st();
+  if (s.keysRead && s.xkbKeysRead && group == s.keysGroup) return;
+  if (!s.xkbKeysRead) s.xkbKeys = XkbKeys::read(display);
+  s.xkbKeysRead = true;
+  s.keys = KeyLayout::read([&s, group](int place) {
+    const int32_t key = s.xkbKeys.keyAt(place, group);
+    return key ? key : sdlKeyAt(place);
+  });
+  s.keysRead = true;
+  s.keysGroup = group;
+}
+
+// The layout in use: SDL's own where no X key event told a group.
 const KeyLayout& keyLayout() {
   State& s = st();
   if (!s.keysRead) {
-    s.keys = KeyLayout::read([](int place) { return SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place)); });
+    s.keys = KeyLayout::read(sdlKeyAt);
     s.keysRead = true;
+    s.keysGroup = -1;
   }
   return s.keys;
+}
+
+// The code of the key's event: a press's on the layout in use, kept for its place; a
+// repeat's and a release's the press's, whatever the layout is by then, so a release
+// ends the press it belongs to.
+int keyCodeOf(const SDL_KeyboardEvent& k) {
+  State& s = st();
+  const int place = k.keysym.scancode;
+  int* pressed = place > SDL_SCANCODE_UNKNOWN && place < SDL_NUM_SCANCODES ? &s.pressCodes[place] : nullptr;
+  const bool ofThePress = k.type == SDL_KEYUP || k.repeat;
+  if (pressed && *pressed && ofThePress) {
+    const int code = *pressed;
+    if (k.type == SDL_KEYUP) *pressed = 0;
+    return code;
+  }
+  const int code = keyLayout().keyCode(k.keysym.sym, place);
+  if (pressed) *pressed = k.type == SDL_KEYDOWN ? code : 0;
+  return code;
+}
+
+KeyboardEvent keyboardEvent(const SDL_KeyboardEvent& key) {
+  State& s = st();
+  KeyboardEvent k(key.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP);
+  k.keyCode = keyCodeOf(key);
+  const SDL_Keysym& sym = key.keysym;
+  k.charCode = charCodeFor(keyLayout().key(sym.sym, sym.scancode), sym.mod);
+  // The text input events bring this key's character, in the layout in use.
+  if (s.textInput && k.charCode >= 32 && k.charCode != 127) k.charCode = 0;
+  k.keyLocation = keyLocation(sym.sym);
+  k.shiftKey = sym.mod & KMOD_SHIFT;
+  k.ctrlKey = sym.mod & KMOD_CTRL;
+  k.altKey = sym.mod & KMOD_ALT;
+  k.commandKey = sym.mod & KMOD_GUI;
+  k.repeat = key.repeat != 0;
+  return k;
 }
 
 void sendKey(const KeyboardEvent& e) {
@@ -248,6 +314,8 @@ bool InputDevices::open(std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  // The window system's own key events tell the keyboard's group, which SDL's do not.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   st().open = true;
   return true;
 }
@@ -262,10 +330,14 @@ void InputDevices::close() {
   s.touches.clear();
   s.primaryTouch = -1;
   s.left = s.right = s.middle = false;
-  s.keysRead = false;
+  s.keysRead = s.xkbKeysRead = false;
+  s.pressCodes.fill(0);
   InputDevices::useEventSource(nullptr);
   s.stage = nullptr;
-  if (s.open && SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+  if (s.open && SDL_WasInit(SDL_INIT_JOYSTICK)) {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+  }
   s.open = false;
 }
 
@@ -347,22 +419,18 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      KeyboardEvent k(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP);
-      k.keyCode = keyLayout().keyCode(e.key.keysym.sym, e.key.keysym.scancode);
-      k.charCode = charCodeFor(e.key.keysym.sym, e.key.keysym.mod);
-      // The text input events bring this key's character, in the layout in use.
-      if (s.textInput && k.charCode >= 32 && k.charCode != 127) k.charCode = 0;
-      k.keyLocation = keyLocation(e.key.keysym.sym);
-      k.shiftKey = e.key.keysym.mod & KMOD_SHIFT;
-      k.ctrlKey = e.key.keysym.mod & KMOD_CTRL;
-      k.altKey = e.key.keysym.mod & KMOD_ALT;
-      k.commandKey = e.key.keysym.mod & KMOD_GUI;
-      k.repeat = e.key.repeat != 0;
+      const KeyboardEvent k = keyboardEvent(e.key);
       s.keyRepeating = k.repeat && e.type == SDL_KEYDOWN;
       sendKey(k);
       break;
     }
-    case SDL_KEYMAPCHANGED: s.keysRead = false; break;
+    case SDL_KEYMAPCHANGED: s.keysRead = s.xkbKeysRead = false; break;
+    case SDL_SYSWMEVENT: {
+      int group = 0;
+      _XDisplay* display = nullptr;
+      if (XkbKeys::keyEventGroup(e, group, display)) followGroup(group, display);
+      break;
+    }
     case SDL_TEXTINPUT:
       if (!s.textInput) break;
       for (TextInputEvent& t : textEvents(e.text.text)) {

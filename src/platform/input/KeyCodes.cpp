@@ -2,78 +2,131 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
+struct Named {
+  int code;
+  const char* name;
+  const char* shown;
+  int32_t key, otherKey = 0;
+  int place = 0;
+};
+
+// The keys of a classic code that follow no rule, in order of code.
+constexpr Named kNamed[] = {
+    {8, "BACKSPACE", "BACKSPACE", SDLK_BACKSPACE},
+    {9, "TAB", "TAB", SDLK_TAB},
+    {13, "ENTER", "ENTER", SDLK_RETURN},
+    {15, "COMMAND", "COMMAND", SDLK_LGUI, SDLK_RGUI},
+    {16, "SHIFT", "SHIFT", SDLK_LSHIFT, SDLK_RSHIFT},
+    {17, "CONTROL", "CONTROL", SDLK_LCTRL, SDLK_RCTRL},
+    {18, "ALTERNATE", "", SDLK_LALT, SDLK_RALT},
+    {19, "BREAK", "", SDLK_PAUSE},
+    {20, "CAPS_LOCK", "CAPS LOCK", SDLK_CAPSLOCK},
+    {21, "NUMPAD", "", 0},
+    {27, "ESCAPE", "ESCAPE", SDLK_ESCAPE},
+    {32, "SPACE", "SPACE", SDLK_SPACE},
+    {33, "PAGE_UP", "PAGE UP", SDLK_PAGEUP},
+    {34, "PAGE_DOWN", "PAGE DOWN", SDLK_PAGEDOWN},
+    {35, "END", "END", SDLK_END},
+    {36, "HOME", "HOME", SDLK_HOME},
+    {37, "LEFT", "LEFT", SDLK_LEFT},
+    {38, "UP", "UP", SDLK_UP},
+    {39, "RIGHT", "RIGHT", SDLK_RIGHT},
+    {40, "DOWN", "DOWN", SDLK_DOWN},
+    {45, "INSERT", "INSERT", SDLK_INSERT},
+    {46, "DELETE", "DELETE", SDLK_DELETE},
+    {106, "NUMPAD_MULTIPLY", "NUMPAD MULTIPLY", SDLK_KP_MULTIPLY},
+    {107, "NUMPAD_ADD", "NUMPAD ADD", SDLK_KP_PLUS},
+    {108, "NUMPAD_ENTER", "NUMPAD ENTER", SDLK_KP_ENTER},
+    {109, "NUMPAD_SUBTRACT", "NUMPAD SUBTRACT", SDLK_KP_MINUS},
+    {110, "NUMPAD_DECIMAL", "NUMPAD DECIMAL", SDLK_KP_PERIOD},
+    {111, "NUMPAD_DIVIDE", "NUMPAD DIVIDE", SDLK_KP_DIVIDE},
+    {144, "NUMLOCK", "", SDLK_NUMLOCKCLEAR},
+    {186, "SEMICOLON", "", SDLK_SEMICOLON, 0, SDL_SCANCODE_SEMICOLON},
+    {187, "EQUAL", "", SDLK_EQUALS, 0, SDL_SCANCODE_EQUALS},
+    {188, "COMMA", "", SDLK_COMMA, 0, SDL_SCANCODE_COMMA},
+    {189, "MINUS", "", SDLK_MINUS, 0, SDL_SCANCODE_MINUS},
+    {190, "PERIOD", "", SDLK_PERIOD, 0, SDL_SCANCODE_PERIOD},
+    {191, "SLASH", "", SDLK_SLASH, 0, SDL_SCANCODE_SLASH},
+    {192, "BACKQUOTE", "", SDLK_BACKQUOTE, 0, SDL_SCANCODE_GRAVE},
+    {219, "LEFTBRACKET", "", SDLK_LEFTBRACKET, 0, SDL_SCANCODE_LEFTBRACKET},
+    {220, "BACKSLASH", "", SDLK_BACKSLASH, 0, SDL_SCANCODE_BACKSLASH},
+    {221, "RIGHTBRACKET", "", SDLK_RIGHTBRACKET, 0, SDL_SCANCODE_RIGHTBRACKET},
+    {222, "QUOTE", "", SDLK_QUOTE, 0, SDL_SCANCODE_APOSTROPHE},
+};
+
+// The named keys and those of the rules: the letters, the digit row, the keypad's
+// digits and the function keys.
+std::vector<ClassicKey> buildTable() {
+  std::vector<ClassicKey> t;
+  const auto add = [&t](int code, std::string name, std::string shown, int32_t key, int32_t otherKey, int place) {
+    t.push_back(ClassicKey{code, std::move(name), std::move(shown), {key, otherKey}, place});
+  };
+  for (int i = 0; i < 26; ++i)
+    add(65 + i, std::string(1, static_cast<char>('A' + i)), "", SDLK_a + i, 0, SDL_SCANCODE_A + i);
+  for (int i = 0; i < 10; ++i) {
+    const std::string digit = std::to_string(i);
+    add(48 + i, "NUMBER_" + digit, "", SDLK_0 + i, 0, i == 0 ? SDL_SCANCODE_0 : SDL_SCANCODE_1 + (i - 1));
+    add(96 + i, "NUMPAD_" + digit, "NUMPAD " + digit, i == 0 ? SDLK_KP_0 : SDLK_KP_1 + (i - 1), 0, 0);
+  }
+  for (int i = 1; i <= 15; ++i) {
+    const std::string name = "F" + std::to_string(i);
+    add(111 + i, name, name, i <= 12 ? SDLK_F1 + (i - 1) : SDLK_F13 + (i - 13), 0, 0);
+  }
+  for (const Named& n : kNamed) add(n.code, n.name, n.shown, n.key, n.otherKey, n.place);
+  std::sort(t.begin(), t.end(), [](const ClassicKey& a, const ClassicKey& b) { return a.code < b.code; });
+  return t;
+}
+
+const std::vector<ClassicKey>& table() {
+  static const std::vector<ClassicKey> t = buildTable();
+  return t;
+}
+
+// The table turned round, for a key's code at each event: by the SDL key (those below
+// 128 at their index, the others in order), and by the place.
+struct Lookups {
+  std::array<int, 128> ascii{};
+  std::vector<std::pair<int32_t, int>> others;
+  std::array<int, SDL_NUM_SCANCODES> places{};
+};
+
+const Lookups& lookups() {
+  static const Lookups l = [] {
+    Lookups out;
+    for (const ClassicKey& k : table()) {
+      for (const int32_t key : k.sdlKeys) {
+        if (key > 0 && key < 128) out.ascii[static_cast<std::size_t>(key)] = k.code;
+        else if (key != 0) out.others.emplace_back(key, k.code);
+      }
+      if (k.typingPlace > 0) out.places[static_cast<std::size_t>(k.typingPlace)] = k.code;
+    }
+    std::sort(out.others.begin(), out.others.end());
+    return out;
+  }();
+  return l;
+}
+
 // The classic code of what the key gives (a letter, a digit, a named key); 0 for none.
 int symbolKeyCode(int32_t key) {
-  if (key >= SDLK_a && key <= SDLK_z) return 65 + (key - SDLK_a);
-  if (key >= SDLK_0 && key <= SDLK_9) return 48 + (key - SDLK_0);
-  if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
-  if (key >= SDLK_F13 && key <= SDLK_F15) return 124 + (key - SDLK_F13);
-  switch (key) {
-    case SDLK_KP_0: return 96;
-    case SDLK_KP_1: return 97;
-    case SDLK_KP_2: return 98;
-    case SDLK_KP_3: return 99;
-    case SDLK_KP_4: return 100;
-    case SDLK_KP_5: return 101;
-    case SDLK_KP_6: return 102;
-    case SDLK_KP_7: return 103;
-    case SDLK_KP_8: return 104;
-    case SDLK_KP_9: return 105;
-    case SDLK_KP_MULTIPLY: return 106;
-    case SDLK_KP_PLUS: return 107;
-    case SDLK_KP_ENTER: return 108;
-    case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
-    case SDLK_KP_DIVIDE: return 111;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN: return 13;
-    case SDLK_LGUI:
-    case SDLK_RGUI: return 15;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
-    case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_PAUSE: return 19;
-    case SDLK_CAPSLOCK: return 20;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    case SDLK_NUMLOCKCLEAR: return 144;
-    case SDLK_SEMICOLON: return 186;
-    case SDLK_EQUALS: return 187;
-    case SDLK_COMMA: return 188;
-    case SDLK_MINUS: return 189;
-    case SDLK_PERIOD: return 190;
-    case SDLK_SLASH: return 191;
-    case SDLK_BACKQUOTE: return 192;
-    case SDLK_LEFTBRACKET: return 219;
-    case SDLK_BACKSLASH: return 220;
-    case SDLK_RIGHTBRACKET: return 221;
-    case SDLK_QUOTE: return 222;
-    default: break;
-  }
-  return 0;
+  const Lookups& l = lookups();
+  if (key >= 0 && key < 128) return l.ascii[static_cast<std::size_t>(key)];
+  const auto it = std::lower_bound(l.others.begin(), l.others.end(), std::pair<int32_t, int>{key, 0});
+  return it != l.others.end() && it->first == key ? it->second : 0;
 }
 
 }  // namespace
+
+std::span<const ClassicKey> classicKeys() { return table(); }
 
 int classicKeyCode(int32_t key, int scancode) {
   if (const int code = symbolKeyCode(key)) return code;
@@ -83,23 +136,8 @@ int classicKeyCode(int32_t key, int scancode) {
 int unmappedKeyCode(int scancode) { return kUnmappedKeyBase + (scancode > 0 ? scancode : 0); }
 
 int placeKeyCode(int scancode) {
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 65 + (scancode - SDL_SCANCODE_A);
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return 49 + (scancode - SDL_SCANCODE_1);
-  switch (scancode) {
-    case SDL_SCANCODE_0: return 48;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_BACKSLASH: return 220;
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    default: return 0;
-  }
+  if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return 0;
+  return lookups().places[static_cast<std::size_t>(scancode)];
 }
 
 int keyLocation(int32_t key) {

@@ -7,12 +7,14 @@
 
 #include "platform/display/Stage.h"
 #include "platform/input/InputDevices.h"
+#include "platform/input/KeyCodes.h"
 #include "runtime/Convert.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
 #include "zorbyne/input/InputHooks.h"
 #include "zorbyne/input/Key.h"
 #include "zorbyne/statics/EngineStatics.h"
+#include "zorbyne/utils/Log.h"
 #include "zorbyne/window/Universal.h"
 
 namespace zorbyne {
@@ -45,9 +47,6 @@ Hooks& hooks() {
   static Hooks h;
   return h;
 }
-
-// Key codes beyond this are keys without a classic code.
-constexpr int kMaxKeyCode = 7000;
 
 void callList(event::Event* list, const runtime::Args& args, const char* method) {
   InputHooks::fire(list, args, method);
@@ -116,6 +115,11 @@ void forwardToRoot(pd::Event& e) {
   root->invokeListeners(copy, false);
 }
 
+// With -v, the log tells each key the controls take, as it goes down and comes up.
+void sayKey(int code, const char* what) {
+  if (utils::Log::level >= runtime::LogLevel::Verbose) utils::Log::verbose("Key " + std::to_string(code) + " " + what);
+}
+
 void removeAll(pd::EventDispatcher& on, std::vector<std::pair<std::string, pd::ListenerId>>& ids) {
   for (const auto& [type, id] : ids) on.removeEventListener(type, id);
   ids.clear();
@@ -181,7 +185,7 @@ void Input::enable() {
 
 void Input::onKeyDown(const KeyboardEvent& e) {
   const int code = e.keyCode;
-  if (code > kMaxKeyCode) {
+  if (code > platform::kMaxKeyCode) {
     if (!e.repeat) ++keysWithoutCode;
     return;
   }
@@ -191,6 +195,7 @@ void Input::onKeyDown(const KeyboardEvent& e) {
   if (!keyHeld(code) && code >= 0) {
     if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
     _key[static_cast<std::size_t>(code)] = true;
+    sayKey(code, "pressed");
     if (auto list = _keyInput.controlsFor(code))
       for (std::size_t i = 0; i < list->size(); ++i) {
         ControlRef c = (*list)[i];
@@ -208,9 +213,10 @@ void Input::onKeyDown(const KeyboardEvent& e) {
 
 void Input::onKeyUp(const KeyboardEvent& e) {
   const int code = e.keyCode;
-  if (code > kMaxKeyCode) return;
+  if (code > platform::kMaxKeyCode) return;
   if (keyHeld(code)) {
     _key[static_cast<std::size_t>(code)] = false;
+    sayKey(code, "released");
     if (auto list = _keyInput.controlsFor(code)) {
       for (std::size_t i = 0; i < list->size(); ++i) {
         ControlRef c = (*list)[i];

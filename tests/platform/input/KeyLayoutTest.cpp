@@ -269,7 +269,7 @@ TEST_F(KeyLayoutTest, LettersOfNoUsKeyHaveNoCodeOnALatinLayout) {
                                                                                  {kDead, SDL_SCANCODE_GRAVE}})
     EXPECT_EQ(de.keyCode(static_cast<int32_t>(key), place), unmappedKeyCode(place)) << SDL_GetScancodeName(place);
   EXPECT_EQ(de.keyCode('-', SDL_SCANCODE_SLASH), 189);
-  EXPECT_GT(read("fr").keyCode(static_cast<int32_t>(U'ù'), SDL_SCANCODE_APOSTROPHE), 7000);
+  EXPECT_GT(read("fr").keyCode(static_cast<int32_t>(U'ù'), SDL_SCANCODE_APOSTROPHE), kMaxKeyCode);
 }
 
 // On a layout of another script the punctuation keys among the letters go by their
@@ -282,7 +282,45 @@ TEST_F(KeyLayoutTest, PunctuationGoesByPlaceOnALayoutOfAnotherScript) {
   // The key between left Shift and Z of a European keyboard, which no US key is at,
   // is named by what it types.
   EXPECT_EQ(ru.keyCode('/', SDL_SCANCODE_NONUSBACKSLASH), 191);
-  EXPECT_GT(read("ara").keyCode('|', SDL_SCANCODE_NONUSBACKSLASH), 7000);
+  EXPECT_GT(read("ara").keyCode('|', SDL_SCANCODE_NONUSBACKSLASH), kMaxKeyCode);
+}
+
+// A layout goes by place where more than half of its 26 letter keys type a letter of no
+// US key: a layout of Latin letters with a few keys of other letters keeps its letters.
+TEST_F(KeyLayoutTest, MoreThanHalfOfTheLetterKeysMakeALayoutGoByPlace) {
+  struct Case {
+    int others;
+    bool byPlace;
+  };
+  const Case cases[] = {{0, false}, {1, false}, {12, false}, {13, false},
+                        {14, true}, {23, true}, {24, true},  {26, true}};
+  for (const Case& c : cases) {
+    // The first `others` letter places type Cyrillic letters, the rest their US letters.
+    const KeyLayout layout = KeyLayout::read([&c](int place) -> int32_t {
+      const int letter = place - SDL_SCANCODE_A;
+      if (letter < 0 || letter >= 26) return usKeyAt(place);
+      return letter < c.others ? static_cast<int32_t>(U'а' + letter) : 'a' + letter;
+    });
+    EXPECT_EQ(layout.byPlace(), c.byPlace) << c.others << " of 26";
+    // The last letter key is Z by what it types or by its place; the first types another
+    // letter but in the first case, which leaves it without a code but by place.
+    EXPECT_EQ(layout.keyCode(layout.key(0, SDL_SCANCODE_Z), SDL_SCANCODE_Z), 90) << c.others << " of 26";
+    const int firstCode = layout.keyCode(layout.key(0, SDL_SCANCODE_A), SDL_SCANCODE_A);
+    EXPECT_EQ(firstCode, c.others == 0 || c.byPlace ? 65 : unmappedKeyCode(SDL_SCANCODE_A)) << c.others << " of 26";
+  }
+}
+
+// What the layout says a key types is the key's, not what an event of a layout read
+// before says: the key at AZERTY's A place is Q, whatever SDL's stale keymap tells.
+TEST_F(KeyLayoutTest, WhatTheLayoutReadTellsIsTheKeys) {
+  const KeyLayout fr = read("fr");
+  EXPECT_EQ(fr.key(U'ф', SDL_SCANCODE_A), 'q');
+  EXPECT_EQ(fr.keyCode(U'ф', SDL_SCANCODE_A), 81);
+  EXPECT_EQ(fr.keyCode('a', SDL_SCANCODE_Q), 65);
+  // A place the layout tells nothing of keeps the event's key.
+  const KeyLayout none = KeyLayout::read([](int) { return 0; });
+  EXPECT_EQ(none.key('q', SDL_SCANCODE_A), 'q');
+  EXPECT_EQ(none.key('q', -1), 'q');
 }
 
 // Before SDL knows the keyboard its keymap is empty: keys go by what they type, as on a

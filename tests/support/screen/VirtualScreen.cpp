@@ -379,6 +379,16 @@ bool VirtualScreen::setLayout(const std::vector<std::string>& arguments, std::st
   return false;
 }
 
+void VirtualScreen::lockGroup(int group) const {
+  XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(group));
+  XSync(display_, False);
+}
+
+int VirtualScreen::group() const {
+  XkbStateRec state{};
+  return XkbGetState(display_, XkbUseCoreKbd, &state) == Success ? state.group : -1;
+}
+
 void VirtualScreen::autoRepeat(bool on) const {
   if (on) XAutoRepeatOn(display_);
   else XAutoRepeatOff(display_);

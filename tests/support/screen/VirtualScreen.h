@@ -160,6 +160,13 @@ class VirtualScreen {
   // programs on the screen from now on and for those that run; false, with why, when it
   // did not take it.
   bool setLayout(const std::vector<std::string>& arguments, std::string* why = nullptr) const;
+  // Switches the keyboard to the layout of that group (0 the first of those setxkbmap
+  // was given, 1 the second), as the player's switch keys do (Alt+Shift with
+  // grp:alt_shift_toggle); the server has it once this returns. xdotool would not do:
+  // it puts the first group back for the keys it sends.
+  void lockGroup(int group) const;
+  // The keyboard's group in use.
+  int group() const;
   // Whether a key held down repeats, as the server's keyboard does by default.
   void autoRepeat(bool on) const;
   // Presses the key and lets it go after `held`: a person's tap of it, or a hold. It

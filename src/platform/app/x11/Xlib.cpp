@@ -54,6 +54,9 @@ const Xlib& xlib() {
     get(l.drawString16, "XDrawString16");
     get(l.allocColor, "XAllocColor");
     get(l.lookupKeysym, "XLookupKeysym");
+    get(l.xkbGetMap, "XkbGetMap");
+    get(l.xkbGetNames, "XkbGetNames");
+    get(l.xkbFreeKeyboard, "XkbFreeKeyboard");
     get(l.destroyWindow, "XDestroyWindow");
     get(l.setInputFocus, "XSetInputFocus");
     get(l.xcbConnect, "xcb_connect");
@@ -71,6 +74,7 @@ const Xlib& xlib() {
             l.fillRectangle && l.drawRectangle && l.drawString16 && l.allocColor && l.lookupKeysym && l.destroyWindow &&
             l.setInputFocus && l.moveResizeWindow && l.getWindowProperty && l.freeData;
     l.connects = l.xcbConnect && l.xcbConnectionHasError && l.xcbDisconnect;
+    l.keys = l.xkbGetMap && l.xkbGetNames && l.xkbFreeKeyboard;
     return l;
   }();
   return x;

@@ -3,6 +3,7 @@
 // the platform layer does not link it (other drivers do without it). Only the
 // platform's sources that speak to the X server include this, never a header: Xlib's
 // macros (None, Bool, Status) would reach everything that includes it.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <xcb/xcb.h>
@@ -56,6 +57,10 @@ struct Xlib {
   int (*drawString16)(Display*, Drawable, GC, int, int, const XChar2b*, int) = nullptr;
   Status (*allocColor)(Display*, Colormap, XColor*) = nullptr;
   KeySym (*lookupKeysym)(XKeyEvent*, int) = nullptr;
+  // What the keyboard's layouts type at its keys (its XKB map and key names).
+  XkbDescPtr (*xkbGetMap)(Display*, unsigned, unsigned) = nullptr;
+  Status (*xkbGetNames)(Display*, unsigned, XkbDescPtr) = nullptr;
+  void (*xkbFreeKeyboard)(XkbDescPtr, unsigned, Bool) = nullptr;
   int (*destroyWindow)(Display*, ::Window) = nullptr;
   int (*setInputFocus)(Display*, ::Window, int, Time) = nullptr;
   // Xlib's connection library (xcb), which tells why a connection was not taken.
@@ -72,6 +77,8 @@ struct Xlib {
   bool box = false;
   // Every function a connection of its own is tried with is there.
   bool connects = false;
+  // Every function the keyboard's layouts are read with is there.
+  bool keys = false;
 };
 
 // The process's Xlib; nothing is set where there is none.

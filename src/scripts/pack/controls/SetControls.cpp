@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/input/Joystick.h"
+#include "platform/input/KeyCodes.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
@@ -255,8 +256,8 @@ void Design_670_670_SetControls::chooseControllerMap(double n, bool quiet) {
 
 std::optional<std::int32_t> Design_670_670_SetControls::storedKeyCode(const Dynamic& value,
                                                                       const std::string& where) const {
-  // The input system knows key codes up to 7000.
-  if (const auto code = wholeNumberIn(value, 0, 7000)) return code;
+  // The input system knows key codes up to the last classic one.
+  if (const auto code = wholeNumberIn(value, 0, platform::kMaxKeyCode)) return code;
   savedDataWarning(where, value, "not bound");
   return std::nullopt;
 }
