@@ -24,8 +24,9 @@ bool surfaceSize(SDL_Window* window, int& width, int& height);
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
 // Whether SDL's video driver is X11's.
 bool x11Video();
-// The work area of the screen the window is on, as the window manager tells it and as far
-// as it lies on that screen (native::workArea); false on another driver than X11's.
+// The work area of the screen the window is on, as the window manager tells it
+// (native::workArea), for the caller to take as far as it lies on its display; false on
+// another driver than X11's.
 bool desktopWorkArea(SDL_Window* window, WindowPlacement::Rect& area);
 // Whether SDL's video driver is the offscreen one: a window there has no screen to fit,
 // and draws into a buffer of the size it was made at.

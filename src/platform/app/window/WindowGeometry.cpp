@@ -1,5 +1,7 @@
 // Where the window stands on its display and how large it is: its opening, the display's
 // work area, the window manager's frame, its real size.
+#include "platform/app/window/Window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/window/NativeWindow.h"
-#include "platform/app/window/Window.h"
 
 namespace platform::app {
 

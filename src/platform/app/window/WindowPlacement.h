@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "platform/geom/ScreenRect.h"
+
 namespace platform::app {
 
 // Where a windowed window stands on its display and how large it may be: arithmetic on
@@ -11,10 +13,7 @@ namespace platform::app {
 // set, so the sums are made wide enough for whatever it says and none of them overflows.
 class WindowPlacement {
  public:
-  struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-  };
+  using Rect = geom::ScreenRect;
   // The frame's sides.
   struct Frame {
     int top = 0, left = 0, bottom = 0, right = 0;
