@@ -121,8 +121,7 @@ void Window::showWithFrame(int dw, int dh) {
   // A server without backing store keeps nothing of what is drawn in a window that is not
   // shown yet, and a window shows with what the screen had where it comes (the desktop)
   // until its picture reaches it: from its first moment it shows the frame just drawn.
-  paintBehind(dw, dh,
-              [&](int top, int count, std::uint32_t* out) { renderer_->readScreenRows(dw, dh, top, count, out); });
+  paintBehind(dw, dh, [&](int top, int count, std::uint32_t* out) { renderer_->readRows(0, dw, dh, top, count, out); });
   show();
 }
 

@@ -5,7 +5,6 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -17,8 +16,8 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
-#include "platform/gl/RenderTexture.h"
 #include "platform/gl/Renderer.h"
+#include "platform/gl/StageBands.h"
 
 namespace platform::app {
 
@@ -152,19 +151,10 @@ void Window::paintBehind(int w, int h, const std::function<void(int top, int cou
 
 void Window::paintStageBehind(int w, int h) {
   const int pw = static_cast<int>(std::lround(w * scale_)), ph = static_cast<int>(std::lround(h * scale_));
-  if (pw <= 0 || ph <= 0 || pw > renderer_->maxTextureSize() || ph > renderer_->maxTextureSize()) return;
   makeCurrent();
-  gl::RenderTexture picture(pw, ph);
+  gl::StageBands picture(*renderer_, *stage_, stage_->color, pw, ph);
   if (!picture.valid()) return;
-  renderer_->setRenderToTexture(&picture);
-  renderer_->renderStage(*stage_, stage_->color, pw, ph);
-  renderer_->setRenderToBackBuffer();
-  const std::shared_ptr<bitmap::BitmapData> pixels = picture.readPixels();
-  if (!pixels) return;
-  paintBehind(pw, ph, [&](int top, int count, std::uint32_t* out) {
-    const std::uint32_t* from = pixels->data().data() + static_cast<std::size_t>(top) * pw;
-    std::copy(from, from + static_cast<std::size_t>(count) * pw, out);
-  });
+  paintBehind(pw, ph, [&](int top, int count, std::uint32_t* out) { picture.rows(top, count, out); });
 }
 
 void Window::afterSwap() {
