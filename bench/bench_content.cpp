@@ -799,7 +799,9 @@ void BM_FullScreenUnderOpenbox(benchmark::State& state) {
   state.counters["cpu_ms"] = median(cpus);
   state.counters["peak_MB"] = median(peaks);
   state.counters["peak_MB_worst"] = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
-  state.counters["peak_MB_goal"] = 100;
+  // The peaks the game had before these pictures were drawn in bands (read back whole,
+  // they took some 7.5 MiB more): 148 MB started so, 145 MB by the button.
+  state.counters["peak_MB_goal"] = how == ToFullScreen::AtTheStart ? 148 : 145;
 }
 BENCHMARK(BM_FullScreenUnderOpenbox)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -289,7 +289,19 @@ ScreenRect VirtualScreen::frame(WindowId window) const {
   const Window root = DefaultRootWindow(display_);
   Window top = window;
   for (Window up = parentOf(display_, top); up && up != root; up = parentOf(display_, top)) top = up;
-  return inside(top);
+  // Its border too (fluxbox draws one round its frame), as a manager places a frame.
+  XWindowAttributes a{};
+  const ScreenRect r = inside(top);
+  if (!XGetWindowAttributes(display_, top, &a)) return r;
+  return {r.x - a.border_width, r.y - a.border_width, r.width + 2 * a.border_width, r.height + 2 * a.border_width};
+}
+
+ScreenRect VirtualScreen::workArea() const {
+  const ScreenRect whole{0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                         DisplayHeight(display_, DefaultScreen(display_))};
+  const std::vector<unsigned long> area = property(display_, DefaultRootWindow(display_), "_NET_WORKAREA", XA_CARDINAL);
+  if (area.size() < 4) return whole;
+  return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
 
 std::string text(const ScreenRect& r) {

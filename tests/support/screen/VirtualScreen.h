@@ -118,6 +118,9 @@ class VirtualScreen {
   // it (the window itself without one).
   ScreenRect inside(WindowId window) const;
   ScreenRect frame(WindowId window) const;
+  // The first desktop's work area as the window manager tells it (the screen less its
+  // panels, fluxbox's toolbar); the whole screen where none is told.
+  ScreenRect workArea() const;
   // The frame once the window manager has put one around the window (the window itself,
   // at once, on a screen without a manager); false should none come within the window's
   // patience to settle, `frame` then the window as it is.

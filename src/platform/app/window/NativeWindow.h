@@ -90,6 +90,15 @@ bool paintWith(SDL_Window* window, int width, int height, const PictureRows& row
 void paintNothing(SDL_Window* window);
 // Whether the window stands on its screen now (shown, and every window around it).
 bool viewable(SDL_Window* window);
+// How a window manager that frames the window takes the place asked for it: its frame's
+// corner there (as it stands, the window's own corner then lies inside the frame), or
+// its frame's middle where the window's middle was asked (a window placed before its
+// frame is known lies in the middle of where it was asked, frame and all, as it shows).
+enum class FramePlaced { ByItsCorner, ByItsMiddle };
+void placeFrame(SDL_Window* window, FramePlaced how);
+// Whether the window manager has the window maximised, either way: its size and place
+// are the manager's then, and come back as they were once it lets go.
+bool maximizedByManager(SDL_Window* window);
 // Marks the window, not yet shown, as full screen for a window manager, which then
 // shows it so from the first (SDL asks only once the window shows).
 void fullScreenOnceShown(SDL_Window* window);

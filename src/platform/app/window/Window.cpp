@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -74,6 +75,10 @@ void Window::openSystemWindow(const WindowAttributes& attrs) {
     return;
   }
   XErrors::watch(native::connectionOf(sdlWindow_));
+  // Told to the window manager before the window shows; never above the opening size,
+  // which SDL would then grow to.
+  if (attrs.minWidth > 0 && attrs.minHeight > 0)
+    SDL_SetWindowMinimumSize(sdlWindow_, std::min(attrs.minWidth, w), std::min(attrs.minHeight, h));
   makeContext(attrs.context.vsync);
   if (!noPicture_.empty()) lost.endIfLost();
   SDL_GetWindowSize(sdlWindow_, &width_, &height_);
@@ -136,6 +141,9 @@ void Window::show() {
     const native::PointerAway away(sdlWindow_);
     SDL_ShowWindow(sdlWindow_);
   }
+  // The manager has framed and placed it: the window's later places are its frame's corner.
+  if (placedByItsMiddle_) native::placeFrame(sdlWindow_, native::FramePlaced::ByItsCorner);
+  placedByItsMiddle_ = false;
   if (!sizeToCome_) {
     phase_ = Phase::Shown;
     return;
@@ -201,7 +209,8 @@ void Window::setFullscreen(bool on) {
     // No window manager carries the request out: cover the display, or go back to the
     // windowed place and size; nor does one for a place it does not know.
     if (on) coverDisplay();
-    else if (const std::optional<Rect> back = placement_.windowedOn(displayBounds())) placeAt(*back);
+    else if (const std::optional<Rect> back = placement_.windowedOn(displayBounds()))
+      placeAt(*back, OnScreen::AsItStood);
   }
   if (!on) beforeFullScreen_.resized = false;
   placement_.settled();
@@ -285,13 +294,14 @@ void Window::handleWindowEvent(const void* ev) {
         stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
         if (fs) onFullscreen.dispatch();
       }
-      // A frame first seen, the window manager's, may reach past the work area where
-      // the window opened.
-      if (noteFrame()) frameSeen();
       // The event carries SDL's record; the system's own size wins.
       int nw = e.window.data1, nh = e.window.data2;
       realSize(nw, nh);
       takeSize(nw, nh);
+      // A frame first seen, the window manager's, may reach past the work area where
+      // the window opened: looked at with the size the manager gave the window, never
+      // with one it has just taken back (from maximised).
+      if (noteFrame()) frameSeen();
       break;
     }
     case SDL_WINDOWEVENT_MOVED:

@@ -239,15 +239,16 @@ class Window {
   static bool workAreaOf(int display, SDL_Window* window, Rect& area);
   // The engine sizes the windowed window (WindowPlacement::sized).
   void sizeOnDisplay(int w, int h);
-  // The window manager's frame is seen for the first time (or anew).
+  // The window manager's frame is seen for the first time.
   void frameSeen();
   // The window's inside, where it stands on its screen.
   Rect inside() const;
   // Sizes the window's inside and moves it there, itself where no window manager does,
-  // and before it shows.
-  void placeAt(const Rect& r);
+  // and before it shows: kept on the screen, frame and all, or as it stood before.
+  enum class OnScreen { Kept, AsItStood };
+  void placeAt(const Rect& r, OnScreen onScreen = OnScreen::Kept);
   // The window manager's frame around the windowed window, as it now is; true when it
-  // is new.
+  // is the first known.
   bool noteFrame();
   void coverDisplay();
   void focusChanged(bool in);
@@ -281,6 +282,8 @@ class Window {
   } beforeFullScreen_;
   // Where the inside is to stand once the window shows: a window manager frames it then.
   Rect placedHidden_;
+  // Placed hidden by its middle, for a manager that did not tell its frame in advance.
+  bool placedByItsMiddle_ = false;
   double frameRate_ = 60;
   bool focused_ = true;
 };

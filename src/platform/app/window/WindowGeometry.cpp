@@ -75,6 +75,13 @@ void Window::placeOpening(int w, int h) {
   if (native::offscreenVideo()) return;
   WindowPlacement::Frame f;
   if (native::frameToCome(sdlWindow_, f.top, f.left, f.bottom, f.right)) placement_.noteFrame(f, displayBounds());
+  else if (!native::unmanaged(sdlWindow_)) {
+    // A manager that does not tell its frame in advance puts it around the window as it
+    // shows: asked to put the frame's middle where the window's is, it shows the window
+    // in the middle frame and all, where the window stays.
+    native::placeFrame(sdlWindow_, native::FramePlaced::ByItsMiddle);
+    placedByItsMiddle_ = true;
+  }
   Rect area;
   // A window asked for at a place opens there.
   const bool placed = !attributes_.x && !attributes_.y && workArea(area);
@@ -102,12 +109,16 @@ bool Window::noteFrame() {
   if (!sdlWindow_ || _fullscreen) return false;
   WindowPlacement::Frame f;
   if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
-  return placement_.noteFrame(f, displayBounds());
+  // Only a first frame is news for its place: a frame that changes later is the manager's
+  // doing (maximised and back, where it tells the new frame before the size it restores).
+  const bool first = placement_.frame() == WindowPlacement::Frame{};
+  return placement_.noteFrame(f, displayBounds()) && first;
 }
 
-void Window::placeAt(const Rect& to) {
-  // However large or far the work area or the frame the desktop told, on the screen.
-  const Rect r = placement_.keptOn(displayBounds(), to);
+void Window::placeAt(const Rect& to, OnScreen onScreen) {
+  // However large or far the work area or the frame the desktop told, on the screen; a
+  // window going back where the player had it, partly off the screen, goes back there.
+  const Rect r = onScreen == OnScreen::Kept ? placement_.keptOn(displayBounds(), to) : to;
   const Rect now = inside();
   if (!shown()) placedHidden_ = r;
   // A shown window that stays where it is is only sized: a window manager that has not
@@ -134,7 +145,10 @@ WindowPlacement::Rect Window::inside() const {
 
 void Window::frameSeen() {
   Rect area;
-  if (!sdlWindow_ || _fullscreen || !workArea(area)) return;
+  // A maximised window's frame and place are the manager's: a window placed then would
+  // come back from maximised at the maximised size, the manager taking it for the size
+  // asked.
+  if (!sdlWindow_ || _fullscreen || native::maximizedByManager(sdlWindow_) || !workArea(area)) return;
   if (const std::optional<Rect> to = placement_.afterFrameSeen(area, inside())) placeAt(*to);
 }
 
