@@ -28,7 +28,11 @@
 //   manager) of 16:9, 16:10 and 21:9 whose letterboxed stage is the size of the
 //   1281 x 720 window's, the main thread's processor time per frame (the software GL
 //   shading on it) against that window's, goal at most 1.1 times it, standing and
-//   running; with the peak memory of each.
+//   running; with the peak memory of each;
+// - FullScreenUnderOpenbox: the options full screen on a screen of 1920 x 1080 under
+//   openbox, started so (the window manager shows it full screen) or switched to by
+//   the options' full-screen button from a window: the peak memory beside the goal,
+//   and the main thread's processor time per frame once full screen.
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary; SKV_SCENES ("903,906") limits the
 // every-scene run to those scenes.
@@ -40,6 +44,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -56,6 +61,7 @@
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
+#include "support/screen/StageView.h"
 #include "support/screen/VirtualScreen.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
@@ -715,6 +721,89 @@ void BM_FullScreenAgainstWindow(benchmark::State& state) {
   state.counters["vs_window_goal"] = 1.1;
 }
 BENCHMARK(BM_FullScreenAgainstWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// ---- full screen under a window manager ----
+
+// How the game comes to full screen under openbox: started so, or by the options'
+// full-screen button, pressed from a window.
+enum class ToFullScreen { AtTheStart, ByTheButton };
+
+// The hand presses the options' full-screen button once the game has drawn it in its
+// window (its red left of the icon), unless `over` comes first.
+void pressTheFullScreenButton(const testsupport::VirtualScreen& x, const std::atomic<bool>& over) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!over && std::chrono::steady_clock::now() < giveUp) {
+    if (const auto window = x.windowTitled("Skarnveil")) {
+      const testsupport::StageView stage(x.inside(window));
+      const std::array<int, 3> red = x.pixel(stage.at(258, 152));
+      if (red[0] >= 150 && red[1] <= 110 && red[2] <= 110) {
+        x.click(stage.at(273, 152));
+        return;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// The options scene for kFrames frames on a screen of 1920 x 1080 under openbox, full
+// screen as `how` brings it there, with a data folder of its own; the processor time
+// per frame of the last kCounted frames. Zero figures when it did not run.
+FrameFigures fullScreenUnderOpenbox(ToFullScreen how) {
+  constexpr int kOptions = 102, kFrames = 650, kCounted = 200;
+  testsupport::VirtualScreen x(1920, 1080, true);
+  if (!x.running()) return {};
+  const auto folder = std::filesystem::temp_directory_path() / ("skv-bench-managed-" + std::to_string(getpid()));
+  const auto data = folder / "data";
+  const auto trace = folder / "trace.txt";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(data);
+  std::ofstream(data / (platform::store::StoreFiles::safeFileName("mySave") + ".json"))
+      << platform::store::StoreCodec::encode(
+             *runtime::makeMap({{"Fullscreen", how == ToFullScreen::AtTheStart}, {"First_Time_Playing", false}}));
+  const std::vector<std::string> env{"DISPLAY=" + x.name(),
+                                     "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=dummy",
+                                     "LP_NUM_THREADS=0",
+                                     "SKARNVEIL_DATA_DIR=" + data.string(),
+                                     "SKV_PROBE_TRACE=" + trace.string()};
+  std::atomic<bool> over{false};
+  std::thread hand;
+  if (how == ToFullScreen::ByTheButton) hand = std::thread([&] { pressTheFullScreenButton(x, over); });
+  const Run r = runGame({"--frames", std::to_string(kFrames), "--scene", std::to_string(kOptions)}, env);
+  over = true;
+  if (hand.joinable()) hand.join();
+  std::ifstream in(trace);
+  double cpu = 0;
+  int counted = 0;
+  for (long n = 0; in >> n;) {
+    double gap = 0, ms = 0, busy = 0;
+    in >> gap >> ms >> busy;
+    if (n > kFrames - kCounted) cpu += ms, ++counted;
+  }
+  std::filesystem::remove_all(folder);
+  if (r.status != 0 || counted < kCounted) return {};
+  return {cpu / counted, r.peakMB};
+}
+
+// range(0): 0 started full screen, 1 switched by the button; the median of the runs.
+void BM_FullScreenUnderOpenbox(benchmark::State& state) {
+  const ToFullScreen how = state.range(0) == 0 ? ToFullScreen::AtTheStart : ToFullScreen::ByTheButton;
+  std::vector<double> cpus, peaks;
+  for (auto _ : state) {
+    const FrameFigures f = fullScreenUnderOpenbox(how);
+    if (f.cpuMs <= 0) state.SkipWithError("the game did not run full screen under openbox");
+    cpus.push_back(f.cpuMs);
+    peaks.push_back(f.peakMB);
+    state.SetIterationTime(f.cpuMs / 1000.0);
+  }
+  state.counters["cpu_ms"] = median(cpus);
+  state.counters["peak_MB"] = median(peaks);
+  state.counters["peak_MB_worst"] = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+  // The peaks the game had before these pictures were drawn in bands (read back whole,
+  // they took some 7.5 MiB more): 148 MB started so, 145 MB by the button.
+  state.counters["peak_MB_goal"] = how == ToFullScreen::AtTheStart ? 148 : 145;
+}
+BENCHMARK(BM_FullScreenUnderOpenbox)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());

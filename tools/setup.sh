@@ -27,6 +27,8 @@ PACKAGES=(
   # the ways out of the program in a window: a window manager for its close button, and
   # the X server's own pointer (XTest) for the tests' clicks
   openbox libx11-dev libxtst-dev
+  # a second window manager, which frames, places and switches the game's window its own way
+  fluxbox
   # the keyboard layouts the tests give the X server (setxkbmap)
   x11-xkb-utils
   # a second 2D physics engine, only as the speed yardstick of bench/bench_physics_world

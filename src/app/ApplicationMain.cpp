@@ -141,6 +141,9 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
   a.hidden = false;
   a.maximized = false;
   a.minimized = false;
+  // The stage whole at its own size: smaller, it could not be seen and played.
+  a.minWidth = Config::stageWidth;
+  a.minHeight = Config::stageHeight;
   a.resizable = true;
   a.title = "Skarnveil";
   a.width = 1281;

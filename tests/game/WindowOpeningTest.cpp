@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,6 +67,9 @@ struct Opening {
   // The step of the stage's size the window has out of full screen: 3 (1281 x 720)
   // where there is room for it, frame and all, else 2 (854 x 480).
   double step;
+  // The manager fluxbox rather than openbox: one that tells no frame before it frames a
+  // window.
+  bool fluxbox = false;
 };
 
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
@@ -84,7 +88,11 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
  protected:
   void SetUp() override {
     const Opening& o = GetParam();
-    screen_.emplace(o.width, o.height, o.manager);
+    using testsupport::WindowManager;
+    screen_.emplace(o.width, o.height,
+                    !o.manager  ? WindowManager::NoManager
+                    : o.fluxbox ? WindowManager::Fluxbox
+                                : WindowManager::Openbox);
     ASSERT_TRUE(screen_->running()) << screen_->error();
   }
 
@@ -168,7 +176,6 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
   }
 
   void expectShows(const Look& l, bool fullScreen) const {
-    const Opening& o = GetParam();
     const ScreenRect want = expectedInside(fullScreen);
     EXPECT_EQ(l.inside.width, want.width) << text(l.inside);
     EXPECT_EQ(l.inside.height, want.height) << text(l.inside);
@@ -176,9 +183,12 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
       EXPECT_EQ(l.inside, want) << "does not cover the screen: " << text(l.inside);
       return;
     }
-    // In the middle, frame and all.
-    EXPECT_EQ(l.frame.x, (o.width - l.frame.width) / 2) << "frame " << text(l.frame);
-    EXPECT_EQ(l.frame.y, (o.height - l.frame.height) / 2) << "frame " << text(l.frame);
+    // In the middle of the work area, frame and all.
+    const ScreenRect area = screen_->workArea();
+    EXPECT_EQ(l.frame.x, area.x + (area.width - l.frame.width) / 2)
+        << "frame " << text(l.frame) << " in " << text(area);
+    EXPECT_EQ(l.frame.y, area.y + (area.height - l.frame.height) / 2)
+        << "frame " << text(l.frame) << " in " << text(area);
   }
 
   // The screen pixel of a stage point in the window as it stands: the window's inside has
@@ -194,6 +204,30 @@ class WindowOpening : public ::testing::TestWithParam<Opening> {
  private:
   std::optional<VirtualScreen> screen_;
 };
+
+// Asked to size the window to a pixel, as a corner dragged all the way or another program
+// of the desktop does, the window manager gives it the smallest size the game tells it:
+// the stage whole at its own size, the options drawn in it where a press takes them.
+class SmallestWindow : public WindowOpening {};
+
+TEST_P(SmallestWindow, ShowsTheStageWholeAtItsOwnSize) {
+  program.writeSave(runtime::makeMap({{"Fullscreen", false}, {"First_Time_Playing", false}}));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(kOptions)}, screen().name()));
+  watch({0, 0}, 500ms);
+  ASSERT_TRUE(drawn) << whyNotDrawn();
+  const VirtualScreen::WindowId window = screen().windowOf(program.pid());
+  const Look before = seen.back();
+  screen().askToPlace(window, {before.frame.x, before.frame.y, 1, 1});
+  const testsupport::AwaitedWindow smallest = screen().awaitWindow(
+      program.pid(), "of the stage's own size",
+      [](const ScreenRect& r) { return r.width == kStageWidth && r.height == kStageHeight; },
+      [&] { return program.ended(); });
+  ASSERT_TRUE(smallest) << smallest.story << "; " << why();
+  seen.clear();
+  watch({0, 0}, 300ms);
+  ASSERT_TRUE(drawn) << whyNotDrawn();
+  program.stop();
+}
 
 TEST_P(WindowOpening, ShowsOnceWhereItStaysAndLeavesThePointerWhereThePlayerHasIt) {
   const Opening& o = GetParam();
@@ -420,6 +454,28 @@ const Opening kEveryShape[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Under fluxbox, a second window manager, which tells no frame before it frames a window.
+const Opening kWindowsUnderFluxbox[] = {
+    Opening{"16x9WindowFluxbox", 1920, 1080, true, false, 3, true},
+    Opening{"16x10WindowFluxbox", 1280, 800, true, false, 2, true},
+    Opening{"4x3WindowFluxbox", 1024, 768, true, false, 2, true},
+};
+const Opening kUnderFluxbox[] = {
+    Opening{"16x9WindowFluxbox", 1920, 1080, true, false, 3, true},
+    Opening{"16x9FullScreenFluxbox", 1920, 1080, true, true, 3, true},
+    Opening{"16x10WindowFluxbox", 1280, 800, true, false, 2, true},
+    Opening{"16x10FullScreenFluxbox", 1280, 800, true, true, 2, true},
+    Opening{"4x3WindowFluxbox", 1024, 768, true, false, 2, true},
+    Opening{"4x3FullScreenFluxbox", 1024, 768, true, true, 2, true},
+};
+const Opening kWindowsUnderOpenbox[] = {Opening{"16x9WindowOpenbox", 1920, 1080, true, false, 3},
+                                        Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
+                                        Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2}};
+
+INSTANTIATE_TEST_SUITE_P(Fluxbox, WindowOpening, ::testing::ValuesIn(kWindowsUnderFluxbox),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SmallestWindow, ::testing::ValuesIn(kWindowsUnderOpenbox),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowOpening, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -495,7 +551,7 @@ enum class End { Signal, PowerSign, Close };
 
 // What a window manager does to the window at the player's word (its keys, a taskbar):
 // the pointer stays where it is.
-enum class Manager { Move, Size, Maximise };
+enum class Manager { Move, MovePartlyOff, Size, Maximise, Unmaximise };
 
 bool isButtonRed(const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; }
 // A button turns yellow while the menu cursor is on it (the pointer resting over it).
@@ -653,12 +709,18 @@ class PointerThroughTheRun : public WindowOpening {
     ASSERT_TRUE(before) << why();
     const ScreenRect f = before->frame, in = before->inside;
     const ScreenRect moved{in.x - 37, in.y + 23, in.width, in.height};
+    const ScreenRect partlyOff{-300, -120, in.width, in.height};
     const ScreenRect sized{in.x + 29, in.y + 17, in.width - 61, in.height - 35};
-    const ScreenRect to = what == Manager::Move ? moved : sized;
+    const ScreenRect to = what == Manager::Move ? moved : what == Manager::MovePartlyOff ? partlyOff : sized;
     std::function<bool(const ScreenRect&)> taken = [&](const ScreenRect& r) { return r == to; };
     if (what == Manager::Maximise) {
+      unmaximised = in;
       screen().askToMaximize(window);
       taken = [&](const ScreenRect& r) { return r.width > in.width && r.height > in.height; };
+    } else if (what == Manager::Unmaximise) {
+      // Back at the size and place it had before it was maximised.
+      screen().askToUnmaximize(window);
+      taken = [&](const ScreenRect& r) { return r == unmaximised; };
     } else if (GetParam().manager) {
       screen().askToPlace(window, {f.x + to.x - in.x, f.y + to.y - in.y, to.width, to.height});
     } else {
@@ -669,6 +731,9 @@ class PointerThroughTheRun : public WindowOpening {
     ASSERT_TRUE(done) << done.story << "; " << why();
     ASSERT_NO_FATAL_FAILURE(awaitStill());
   }
+
+  // The window's inside as it stood before it was maximised.
+  ScreenRect unmaximised;
 
   // The player ends the run, which ends as ever; the watch goes on until the process is
   // gone.
@@ -720,16 +785,23 @@ TEST_P(PointerThroughTheRun, StaysAsTheWindowsCloseEndsTheGame) { hubRunEndedBy(
 
 // The full-screen button pressed twice after each thing the player has a window manager
 // do to the window (another program of the desktop where none runs): the window comes
-// back from full screen where and as large as it stood, maximised if it was, and the
-// pointer never moves.
+// back from full screen where and as large as it stood, partly off the screen and
+// maximised if it was, back from maximised at the size it had before, and the pointer
+// never moves.
 TEST_P(PointerThroughTheRun, StaysThroughSwitchesAfterTheWindowManagersMovesAndTheWindowComesBackAsItStood) {
   const Opening& o = GetParam();
   ASSERT_NO_FATAL_FAILURE(startWatched(kOptions));
   if (o.fullScreen) ASSERT_NO_FATAL_FAILURE(switchTo(false));
   std::vector<Manager> moves{Manager::Move, Manager::Size};
-  if (o.manager) moves.push_back(Manager::Maximise);
+  if (o.manager) moves.insert(moves.end(), {Manager::Maximise, Manager::Unmaximise});
+  moves.push_back(Manager::MovePartlyOff);
   for (const Manager what : moves) {
-    SCOPED_TRACE(what == Manager::Move ? "moved" : what == Manager::Size ? "sized" : "maximised");
+    static const std::map<Manager, const char*> kDone{{Manager::Move, "moved"},
+                                                      {Manager::MovePartlyOff, "moved partly off the screen"},
+                                                      {Manager::Size, "sized"},
+                                                      {Manager::Maximise, "maximised"},
+                                                      {Manager::Unmaximise, "back from maximised"}};
+    SCOPED_TRACE(kDone.at(what));
     ASSERT_NO_FATAL_FAILURE(managerDoes(what));
     const std::optional<Look> stood = look();
     ASSERT_TRUE(stood) << why();
@@ -748,6 +820,8 @@ TEST_P(PointerThroughTheRun, StaysThroughSwitchesAfterTheWindowManagersMovesAndT
   expectNeverMoved();
 }
 
+INSTANTIATE_TEST_SUITE_P(Fluxbox, PointerThroughTheRun, ::testing::ValuesIn(kUnderFluxbox),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Shapes, PointerThroughTheRun, ::testing::ValuesIn(kEveryShape),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -109,6 +109,45 @@ std::string platformFloorFault(const std::string& path, const std::string& heade
   return "platform/" + from + " is on a floor below platform/" + to;
 }
 
+// The application's folders stand on floors the same way: the X code at the bottom,
+// which the window and the error box share; the ways out, which watch the X server; the
+// window, the box and the application's own files beside the folders, which read each
+// other.
+const std::vector<std::set<std::string>>& appFloors() {
+  static const std::vector<std::set<std::string>> floors = {{"x11"}, {"waysout"}, {"window", "box", ""}};
+  return floors;
+}
+
+// The application's folder of a file or header named from src/ ("platform/app/x11/Xlib.h"
+// is in x11; "" for the application's own files); none outside the application.
+std::optional<std::string> appFolderOf(const std::string& path) {
+  std::vector<std::string> parts;
+  for (const auto& p : fs::path(path)) parts.push_back(p.string());
+  if (parts.size() < 3 || parts[0] != "platform" || parts[1] != "app") return std::nullopt;
+  return parts.size() > 3 ? parts[2] : "";
+}
+
+std::optional<int> appFloorOf(const std::string& folder) {
+  const auto& floors = appFloors();
+  for (size_t i = 0; i < floors.size(); ++i)
+    if (floors[i].count(folder)) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// Why a file of src/platform/app may not include a header of the application; "" when
+// it may.
+std::string appFloorFault(const std::string& path, const std::string& header) {
+  const std::optional<std::string> from = appFolderOf(path.substr(std::string("src/").size()));
+  const std::optional<std::string> to = appFolderOf(header);
+  if (!from || !to) return "";
+  const auto fromFloor = appFloorOf(*from);
+  const auto toFloor = appFloorOf(*to);
+  if (!fromFloor) return "platform/app/" + *from + " is on no floor";
+  if (!toFloor) return "platform/app/" + *to + " is on no floor";
+  if (*toFloor <= *fromFloor) return "";
+  return "platform/app/" + *from + " is on a floor below platform/app/" + (to->empty() ? "'s own files" : *to);
+}
+
 // The engine's folders, bottom to top, the same way; no file lies loose beside them.
 // The statics and the clock are read by every floor; the window and its scales, the
 // game's config and the input (which read each other) stand below the resources'
@@ -216,6 +255,8 @@ std::vector<std::string> faultsOf(const std::string& path, const std::string& te
     if (first == "platform" && path.rfind("src/platform/", 0) == 0) {
       const std::string fault = platformFloorFault(path, header);
       if (!fault.empty()) faults.push_back(where + " (" + fault + ")");
+      const std::string appFault = appFloorFault(path, header);
+      if (!appFault.empty()) faults.push_back(where + " (" + appFault + ")");
     }
     if (first == "zorbyne" && path.rfind("src/zorbyne/", 0) == 0) {
       const std::string fault = engineFloorFault(path, header);
@@ -272,6 +313,16 @@ TEST(IncludeLayers, TheRuleItself) {
       {"src/platform/geom/Point.cpp", "#include \"platform/shapes/Circle.h\"\n", true},
       {"src/zorbyne/engine/Engine.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
       {"tests/platform/bitmap/DrawTest.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
+      // The application's floors.
+      {"src/platform/app/x11/WindowManager.h", "#include \"platform/app/window/WindowPlacement.h\"\n", true},
+      {"src/platform/app/x11/WindowManager.h", "#include \"platform/geom/ScreenRect.h\"\n", false},
+      {"src/platform/app/x11/Xlib.cpp", "#include \"platform/app/Application.h\"\n", true},
+      {"src/platform/app/waysout/XErrors.cpp", "#include \"platform/app/x11/Xlib.h\"\n", false},
+      {"src/platform/app/waysout/XErrors.cpp", "#include \"platform/app/window/Window.h\"\n", true},
+      {"src/platform/app/box/ErrorBox.h", "#include \"platform/app/window/WindowPlacement.h\"\n", false},
+      {"src/platform/app/window/Window.cpp", "#include \"platform/app/Application.h\"\n", false},
+      {"src/platform/app/Application.cpp", "#include \"platform/app/box/ErrorBox.h\"\n", false},
+      {"src/platform/app/shelf/Shelf.cpp", "#include \"platform/app/x11/Xlib.h\"\n", true},
       // The engine's floors.
       {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/input/Input.h\"\n", false},
       {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/engine/Engine.h\"\n", true},
@@ -349,6 +400,16 @@ TEST(IncludeLayers, EveryPlatformFolderIsOnAFloor) {
     if (e.is_directory()) folders.insert(e.path().filename().string());
   std::set<std::string> onFloors;
   for (const auto& floor : platformFloors()) onFloors.insert(floor.begin(), floor.end());
+  EXPECT_EQ(folders, onFloors);
+}
+
+TEST(IncludeLayers, EveryApplicationFolderIsOnAFloor) {
+  const fs::path root = fs::path(SKV_SOURCE_DIR) / "src" / "platform" / "app";
+  std::set<std::string> folders{""};
+  for (const auto& e : fs::directory_iterator(root))
+    if (e.is_directory()) folders.insert(e.path().filename().string());
+  std::set<std::string> onFloors;
+  for (const auto& floor : appFloors()) onFloors.insert(floor.begin(), floor.end());
   EXPECT_EQ(folders, onFloors);
 }
 

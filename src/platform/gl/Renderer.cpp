@@ -209,7 +209,7 @@ bitmap::PixelRect Renderer::cutHiddenEdges(std::vector<render::DrawQuad>& quads)
   return open;
 }
 
-void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
+void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height, int top) {
   RenderStats before = stats_;
   settleDrawnTextures();
   backW_ = width;
@@ -217,6 +217,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   begin(currentTarget());
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
+  opt.matrix.translate(0, -top);
   // Nothing outside the target is drawn, so vector rasters stop at its edges.
   Target t = currentTarget();
   opt.clip = geom::Rectangle(0, 0, t.width, t.height);

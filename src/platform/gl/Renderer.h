@@ -43,8 +43,10 @@ class Renderer {
   // The renderer of the window's context; null without one.
   static Renderer* current();
 
-  // The whole stage onto the current default framebuffer of size w x h.
-  void renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height);
+  // The whole stage onto the current default framebuffer of size w x h; or onto the
+  // current render texture, the rows from `top` on of the stage as it shows on a taller
+  // target (a band of it, StageBands).
+  void renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height, int top = 0);
   // Quads into a render texture (top row first), without clearing it.
   void renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads);
   // A display subtree into a render texture, as BitmapData::draw would.
@@ -54,8 +56,10 @@ class Renderer {
   bool drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads);
   // Straight ARGB copy of the default framebuffer (top row first).
   std::shared_ptr<bitmap::BitmapData> readScreen(int width, int height) const;
-  // Rows [top, top + count) of that copy into `out`, count rows of `width` pixels.
-  void readScreenRows(int width, int height, int top, int count, uint32_t* out) const;
+  // Rows [top, top + count) of a framebuffer drawn as the back buffer is (rows from the
+  // bottom: the default one, 0, or a render texture's), of the given size, into `out`,
+  // top row first, straight ARGB: every copy of a picture is read back through this.
+  void readRows(unsigned framebuffer, int width, int height, int top, int count, uint32_t* out) const;
   // That copy as a PNG, read and encoded a band of rows at a time, so that the
   // picture is never held whole; empty for a screen without pixels.
   std::vector<uint8_t> screenPNG(int width, int height) const;

@@ -30,14 +30,14 @@ std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) 
   if (width <= 0 || height <= 0) return nullptr;
   // Read straight into the picture: one copy of the screen, not two.
   auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
-  readScreenRows(width, height, 0, height, bd->mutableData().data());
+  readRows(0, width, height, 0, height, bd->mutableData().data());
   return bd;
 }
 
-void Renderer::readScreenRows(int width, int height, int top, int count, uint32_t* out) const {
+void Renderer::readRows(unsigned framebuffer, int width, int height, int top, int count, uint32_t* out) const {
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   readRowsUpright(width, height, top, count, out);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
 }
@@ -52,7 +52,7 @@ std::vector<uint8_t> Renderer::screenPNG(int width, int height) const {
     if (y >= bandTop + bandRows) {
       bandTop = y;
       bandRows = std::min(kBandRows, height - y);
-      readScreenRows(width, height, bandTop, bandRows, band.data());
+      readRows(0, width, height, bandTop, bandRows, band.data());
     }
     const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
     std::copy(row, row + width, out);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -92,12 +93,26 @@ Window findBelow(Display* d, Window from, const std::function<bool(Window)>& acc
 }  // namespace
 
 VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth, DisplayNumber number,
+                             const std::vector<std::string>& serverOptions)
+    : VirtualScreen(width, height, windowManager ? WindowManager::Openbox : WindowManager::NoManager, depth, number,
+                    serverOptions) {}
+
+VirtualScreen::VirtualScreen(int width, int height, WindowManager manager, int depth, DisplayNumber number,
                              const std::vector<std::string>& serverOptions) {
   if (!startServer(width, height, depth, number, serverOptions)) return;
-  if (windowManager && !startWindowManager()) {
+  if (manager != WindowManager::NoManager && !startWindowManager(manager)) {
     XCloseDisplay(display_);
     display_ = nullptr;
   }
+}
+
+std::string nameOf(WindowManager manager) {
+  switch (manager) {
+    case WindowManager::Openbox: return "openbox";
+    case WindowManager::Fluxbox: return "fluxbox";
+    case WindowManager::NoManager: break;
+  }
+  return "no window manager";
 }
 
 VirtualScreen::~VirtualScreen() {
@@ -162,19 +177,38 @@ bool VirtualScreen::startServer(int width, int height, int depth, DisplayNumber 
   return true;
 }
 
-bool VirtualScreen::startWindowManager() {
-  // The shipped configuration, never a user's own.
+namespace {
+
+// Starts the window manager with a configuration of its own in the folder, never a user's:
+// openbox's shipped one; fluxbox's own, which it writes there at its first start, told to
+// leave the desktop's background as it is (its wallpaper setter would open a message
+// where it finds no picture to set).
+pid_t spawnManager(WindowManager manager, const std::string& display, const std::filesystem::path& folder) {
+  if (manager == WindowManager::Openbox)
+    return spawn({"openbox"}, {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + folder.string(), "HOME=" + folder.string()});
+  const std::filesystem::path own = folder / ".fluxbox";
+  std::filesystem::create_directories(own);
+  std::ofstream(own / "overlay") << "background: none\n";
+  std::ofstream(own / "init") << "session.styleOverlay: " << (own / "overlay").string() << "\n"
+                              << "session.screen0.rootCommand:\n";
+  return spawn({"fluxbox", "-rc", (own / "init").string()}, {"DISPLAY=" + display, "HOME=" + folder.string()});
+}
+
+}  // namespace
+
+bool VirtualScreen::startWindowManager(WindowManager manager) {
+  const std::string wm = nameOf(manager);
   std::string folder = (std::filesystem::temp_directory_path() / "skv-wm-XXXXXX").string();
-  if (!mkdtemp(folder.data())) return (error_ = "no folder for openbox"), false;
+  if (!mkdtemp(folder.data())) return (error_ = "no folder for " + wm), false;
   managerConfig_ = folder;
-  manager_ = ChildProcess(spawn({"openbox"}, {"DISPLAY=" + name(), "XDG_CONFIG_HOME=" + folder, "HOME=" + folder}));
-  if (!manager_.pid()) return (error_ = "openbox did not start"), false;
-  // openbox names itself on the root window early in its start, and takes windows only
-  // once the start is over: one shown in between can stay unframed and unshown (the
-  // game's own start waiting on it) until some other event comes to openbox, which read
-  // the request together with its start's answers and does not look again. It is ready
-  // once it frames a window of the test's own; meanwhile a property of the root changes
-  // now and then, an event that makes it look.
+  manager_ = ChildProcess(spawnManager(manager, name(), folder));
+  if (!manager_.pid()) return (error_ = wm + " did not start"), false;
+  // A window manager names itself on the root window early in its start, and takes
+  // windows only once the start is over: openbox leaves one shown in between unframed
+  // and unshown (the game's own start waiting on it) until some other event comes to it,
+  // as it read the request together with its start's answers and does not look again.
+  // It is ready once it frames a window of the test's own; meanwhile a property of the
+  // root changes now and then, an event that makes it look.
   const Window root = DefaultRootWindow(display_);
   const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 16, 16, 0, 0, 0);
   const Atom wake = XInternAtom(display_, "SKV_WAKE", False);
@@ -199,16 +233,16 @@ bool VirtualScreen::startWindowManager() {
       Patience::managerToStart);
   XDestroyWindow(display_, probe);
   XSync(display_, False);
-  if (manager_.ended()) return (error_ = "openbox ended (" + manager_.how() + ") before it took the screen"), false;
+  if (manager_.ended()) return (error_ = wm + " ended (" + manager_.how() + ") before it took the screen"), false;
   if (!framed)
-    return (error_ = "openbox did not take the screen in " + std::to_string(Patience::managerToStart.count()) +
+    return (error_ = wm + " did not take the screen in " + std::to_string(Patience::managerToStart.count()) +
                      " s: it " +
                      (named ? "had named itself on the root window" : "had not named itself on the root window") +
                      ", and a window shown on the screen stayed without a frame"),
            false;
   // Once it has let the test's window go, no window of it stands in a test's way.
   if (!waitUntil([&] { return !exists(display_, frame); }, Patience::managerToStart))
-    return (error_ = "openbox kept the frame of a window that had gone, " +
+    return (error_ = wm + " kept the frame of a window that had gone, " +
                      std::to_string(Patience::managerToStart.count()) + " s after"),
            false;
   return true;
@@ -255,7 +289,19 @@ ScreenRect VirtualScreen::frame(WindowId window) const {
   const Window root = DefaultRootWindow(display_);
   Window top = window;
   for (Window up = parentOf(display_, top); up && up != root; up = parentOf(display_, top)) top = up;
-  return inside(top);
+  // Its border too (fluxbox draws one round its frame), as a manager places a frame.
+  XWindowAttributes a{};
+  const ScreenRect r = inside(top);
+  if (!XGetWindowAttributes(display_, top, &a)) return r;
+  return {r.x - a.border_width, r.y - a.border_width, r.width + 2 * a.border_width, r.height + 2 * a.border_width};
+}
+
+ScreenRect VirtualScreen::workArea() const {
+  const ScreenRect whole{0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                         DisplayHeight(display_, DefaultScreen(display_))};
+  const std::vector<unsigned long> area = property(display_, DefaultRootWindow(display_), "_NET_WORKAREA", XA_CARDINAL);
+  if (area.size() < 4) return whole;
+  return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
 
 std::string text(const ScreenRect& r) {
@@ -582,6 +628,13 @@ void VirtualScreen::askToMaximize(WindowId window) const {
   constexpr long kAdd = 1;
   askManager(display_, window, "_NET_WM_STATE",
              {kAdd, static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+              static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromUser, 0});
+}
+
+void VirtualScreen::askToUnmaximize(WindowId window) const {
+  constexpr long kRemove = 0;
+  askManager(display_, window, "_NET_WM_STATE",
+             {kRemove, static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
               static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromUser, 0});
 }
 

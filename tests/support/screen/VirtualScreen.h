@@ -1,6 +1,6 @@
 // An X server of a test's own for a program's window: Xvfb on a display it picks
-// itself (tests that run at once never share one), with openbox as the window manager
-// when asked, and a client of it that finds the program's windows, reads what they
+// itself (tests that run at once never share one), with a window manager when asked
+// (openbox, or fluxbox as a second), and a client of it that finds the program's windows, reads what they
 // show, and clicks and types with the server's own pointer and keyboard (XTest), as a
 // person's mouse and keys do.
 // That client stays connected, so the server never resets between the programs a
@@ -77,6 +77,11 @@ enum class DisplayNumber {
   Far,
 };
 
+// The window manager a test's screen runs: none, openbox, or fluxbox (a second one, which
+// frames, places and switches windows its own way).
+enum class WindowManager { NoManager, Openbox, Fluxbox };
+std::string nameOf(WindowManager manager);
+
 // Starts an Xvfb of the test's own, on a display of that kind, with these options
 // besides (its screen, its authorization): the display's number once it serves; -1,
 // with nothing left running, when it did not start within its patience.
@@ -87,11 +92,14 @@ class VirtualScreen {
  public:
   using WindowId = unsigned long;
 
-  // A screen of width × height pixels at 24 bits (or `depth`), its server started with
+  // A screen of width × height pixels at 24 bits (or `depth`), with openbox where
+  // `windowManager` asks for one, or with the manager named, its server started with
   // the options besides ({"-extension", "GLX"} for one without GL, {"-maxclients", "64"});
   // error() says why it did not start.
   VirtualScreen(int width, int height, bool windowManager, int depth = 24, DisplayNumber number = DisplayNumber::First,
                 const std::vector<std::string>& serverOptions = {});
+  VirtualScreen(int width, int height, WindowManager manager, int depth = 24,
+                DisplayNumber number = DisplayNumber::First, const std::vector<std::string>& serverOptions = {});
   ~VirtualScreen();
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -110,6 +118,9 @@ class VirtualScreen {
   // it (the window itself without one).
   ScreenRect inside(WindowId window) const;
   ScreenRect frame(WindowId window) const;
+  // The first desktop's work area as the window manager tells it (the screen less its
+  // panels, fluxbox's toolbar); the whole screen where none is told.
+  ScreenRect workArea() const;
   // The frame once the window manager has put one around the window (the window itself,
   // at once, on a screen without a manager); false should none come within the window's
   // patience to settle, `frame` then the window as it is.
@@ -187,6 +198,9 @@ class VirtualScreen {
   // pointer stays where it is.
   void askToPlace(WindowId window, ScreenRect frameCornerAndInside) const;
   void askToMaximize(WindowId window) const;
+  // Asks the window manager to take the window out of maximised, as a second click of a
+  // maximise button does: it comes back as it stood before.
+  void askToUnmaximize(WindowId window) const;
   // Whether the window manager has the window maximised, both ways.
   bool maximized(WindowId window) const;
   // Moves and sizes the window's inside as another program of the desktop does it,
@@ -223,7 +237,7 @@ class VirtualScreen {
   void button(bool down) const;
   // The pointer there, at rest for a moment, and the left button down.
   void pressAt(ScreenPoint at, std::chrono::milliseconds rest) const;
-  bool startWindowManager();
+  bool startWindowManager(WindowManager manager);
 
   // Ended as the screen goes: asked with SIGTERM, then killed should they outlast it.
   ChildProcess server_, manager_;

@@ -332,6 +332,30 @@ bool viewable(SDL_Window* window) {
   return attributesOf(window, d, w, a) && a.map_state == IsViewable;
 }
 
+void placeFrame(SDL_Window* window, FramePlaced how) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!xlib().hints || !x11(window, d, w)) return;
+  // The hints SDL set (the smallest size among them) are kept.
+  XSizeHints hints{};
+  long given = 0;
+  if (!xlib().getWMNormalHints(d, w, &hints, &given)) hints = XSizeHints{};
+  hints.flags |= PWinGravity;
+  hints.win_gravity = how == FramePlaced::ByItsMiddle ? CenterGravity : NorthWestGravity;
+  xlib().setWMNormalHints(d, w, &hints);
+  xlib().flush(d);
+}
+
+bool maximizedByManager(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return false;
+  const std::vector<unsigned long> states = atomsOf(d, w, xlib().internAtom(d, "_NET_WM_STATE", False));
+  const Atom vert = xlib().internAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+  const Atom horz = xlib().internAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+  return std::any_of(states.begin(), states.end(), [&](unsigned long s) { return s == vert || s == horz; });
+}
+
 void fullScreenOnceShown(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;

@@ -24,8 +24,9 @@ bool surfaceSize(SDL_Window* window, int& width, int& height);
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
 // Whether SDL's video driver is X11's.
 bool x11Video();
-// The work area of the screen the window is on, as the window manager tells it and as far
-// as it lies on that screen (native::workArea); false on another driver than X11's.
+// The work area of the screen the window is on, as the window manager tells it
+// (native::workArea), for the caller to take as far as it lies on its display; false on
+// another driver than X11's.
 bool desktopWorkArea(SDL_Window* window, WindowPlacement::Rect& area);
 // Whether SDL's video driver is the offscreen one: a window there has no screen to fit,
 // and draws into a buffer of the size it was made at.
@@ -89,6 +90,15 @@ bool paintWith(SDL_Window* window, int width, int height, const PictureRows& row
 void paintNothing(SDL_Window* window);
 // Whether the window stands on its screen now (shown, and every window around it).
 bool viewable(SDL_Window* window);
+// How a window manager that frames the window takes the place asked for it: its frame's
+// corner there (as it stands, the window's own corner then lies inside the frame), or
+// its frame's middle where the window's middle was asked (a window placed before its
+// frame is known lies in the middle of where it was asked, frame and all, as it shows).
+enum class FramePlaced { ByItsCorner, ByItsMiddle };
+void placeFrame(SDL_Window* window, FramePlaced how);
+// Whether the window manager has the window maximised, either way: its size and place
+// are the manager's then, and come back as they were once it lets go.
+bool maximizedByManager(SDL_Window* window);
 // Marks the window, not yet shown, as full screen for a window manager, which then
 // shows it so from the first (SDL asks only once the window shows).
 void fullScreenOnceShown(SDL_Window* window);

@@ -23,6 +23,9 @@ struct WindowAttributes {
   int frameRate = 60;
   bool fullscreen = false;
   int height = 0;
+  // The smallest inside the window manager lets the player give the window (none at 0):
+  // never above the size the window opens at.
+  int minWidth = 0, minHeight = 0;
   bool hidden = false;
   bool maximized = false;
   bool minimized = false;

@@ -63,8 +63,10 @@ WindowPlacement::Rect WindowPlacement::middle(const Rect& area, int width, int h
           clamped(area.y + std::max<Wide>(0, spareHeight) / 2 + top), width, height};
 }
 
-WindowPlacement::Rect WindowPlacement::opening(const Rect& area, int width, int height) const {
+WindowPlacement::Rect WindowPlacement::opening(const Rect& area, int width, int height) {
   const Rect r = room(area);
+  // In the middle of the area before its frame is known: once it is seen, frame and all.
+  centred_ = frame_ == Frame{};
   return middle(area, std::max(1, std::min(width, r.width)), std::max(1, std::min(height, r.height)));
 }
 
@@ -81,9 +83,11 @@ WindowPlacement::Rect WindowPlacement::sized(const Rect& area, const Rect& from,
           height};
   const Rect mid = middle(area, width, height);
   if (!fits(area, from) || !fits(area, to)) to = mid;
-  // Sized anew in the middle, as far as its frame is known: once the frame is seen, it
-  // goes to the middle frame and all. A window that keeps its size stays where it is.
-  centred_ = (width != from.width || height != from.height) && to == mid;
+  // Sized anew in the middle of the area before its frame is known: once the frame is
+  // seen, it goes to the middle frame and all. A window that keeps its size stays where
+  // it is, as it was put, and one whose frame is known is in the middle frame and all
+  // already.
+  if (width != from.width || height != from.height) centred_ = to == mid && frame_ == Frame{};
   return to;
 }
 
@@ -106,9 +110,13 @@ WindowPlacement::Rect WindowPlacement::sizedFrom(const Rect& now) {
 std::optional<WindowPlacement::Rect> WindowPlacement::windowedOn(const Rect& display) const {
   if (!windowed_ || windowed_->width <= 0 || windowed_->height <= 0) return std::nullopt;
   Rect r = *windowed_;
-  if (r.x < 0) r.x = display.x + (display.width - r.width) / 2;
-  if (r.y < 0) r.y = display.y + (display.height - r.height) / 2;
-  return r;
+  // Partly off the display, as the player left it, it goes back there; but not where
+  // none of it would be seen (the display has since become smaller).
+  const bool seen =
+      rightOf(r) > display.x && bottomOf(r) > display.y && r.x < rightOf(display) && r.y < bottomOf(display);
+  if (seen || display.width <= 0 || display.height <= 0) return r;
+  return Rect{clamped(display.x + (Wide{display.width} - r.width) / 2),
+              clamped(display.y + (Wide{display.height} - r.height) / 2), r.width, r.height};
 }
 
 }  // namespace platform::app

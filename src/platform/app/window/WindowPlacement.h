@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "platform/geom/ScreenRect.h"
+
 namespace platform::app {
 
 // Where a windowed window stands on its display and how large it may be: arithmetic on
@@ -11,10 +13,7 @@ namespace platform::app {
 // set, so the sums are made wide enough for whatever it says and none of them overflows.
 class WindowPlacement {
  public:
-  struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-  };
+  using Rect = geom::ScreenRect;
   // The frame's sides.
   struct Frame {
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -41,8 +40,8 @@ class WindowPlacement {
   // corner when it is larger).
   Rect middle(const Rect& area, int width, int height) const;
   // Where a window asked for at that size opens: never larger than the room there is, in
-  // the middle.
-  Rect opening(const Rect& area, int width, int height) const;
+  // the middle (frame and all once its frame is seen, where it is not known yet).
+  Rect opening(const Rect& area, int width, int height);
   // The inside moved as little as it takes for it, frame and all, to lie on the screen; at
   // the screen's top left corner, frame and all, where it is larger; where it is, on a
   // screen that cannot be told (empty).
@@ -68,8 +67,8 @@ class WindowPlacement {
   // in its own time).
   Rect sizedFrom(const Rect& now);
   // Where a window that places itself goes back to from full screen on a display of
-  // those bounds: where it stood, or in the middle of the display when it never stood
-  // anywhere; none when it was never windowed.
+  // those bounds: where it stood, partly off the display as well, or in the middle of the
+  // display where none of it would lie on it; none when it was never windowed.
   std::optional<Rect> windowedOn(const Rect& display) const;
 
  private:

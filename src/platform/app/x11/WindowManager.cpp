@@ -23,8 +23,8 @@ bool managerRuns(Display* d, ::Window root) {
   });
 }
 
-WindowPlacement::Rect workArea(Display* d, int screen) {
-  const WindowPlacement::Rect whole{0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)};
+geom::ScreenRect workArea(Display* d, int screen) {
+  const geom::ScreenRect whole{0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)};
   const ::Window root = RootWindow(d, screen);
   // Four items a desktop: x, y, width, height. Without a current desktop told, the first.
   const std::vector<unsigned long> areas = cardinalsOf(d, root, xlib().internAtom(d, "_NET_WORKAREA", False));
@@ -34,7 +34,7 @@ WindowPlacement::Rect workArea(Display* d, int screen) {
   // Each item a 32-bit one; a place left or above the screen reads as one far right or
   // below it, which no part of the screen is.
   const auto item = [&](int i) { return static_cast<int>(std::min<unsigned long>(areas[4 * desktop + i], INT_MAX)); };
-  return WindowPlacement::partOn(whole, {item(0), item(1), item(2), item(3)});
+  return {item(0), item(1), item(2), item(3)};
 }
 
 bool frameToCome(Display* d, ::Window w, int& top, int& left, int& bottom, int& right) {

@@ -4,7 +4,7 @@
 // frame it puts around a window. Any client of the server may write those properties,
 // and a manager that ended leaves them behind: what they say is checked before it is
 // taken.
-#include "platform/app/window/WindowPlacement.h"
+#include "platform/geom/ScreenRect.h"
 
 struct _XDisplay;
 
@@ -15,9 +15,10 @@ namespace platform::app::native {
 // itself, that names itself.
 bool managerRuns(_XDisplay* display, unsigned long root);
 // The work area of the screen's current desktop (the screen less the desktop's panels)
-// as the window manager tells it, as far as it lies on the screen; the whole screen
-// where none does, none is told, or what is told is no work area of the current desktop.
-WindowPlacement::Rect workArea(_XDisplay* display, int screen);
+// as the window manager tells it, each item at most the largest int, for the caller to
+// take as far as it lies on the screen (WindowPlacement::partOn); the whole screen where
+// none is told, or what is told is no work area of the current desktop.
+geom::ScreenRect workArea(_XDisplay* display, int screen);
 // Asks the window manager what frame it will put around the window, before the window
 // is shown, and waits a moment for the answer (its sides); false without a manager, or
 // with one that does not tell.

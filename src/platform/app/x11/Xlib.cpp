@@ -39,6 +39,7 @@ const Xlib& xlib() {
     get(l.storeName, "XStoreName");
     get(l.setWMProtocols, "XSetWMProtocols");
     get(l.setWMNormalHints, "XSetWMNormalHints");
+    get(l.getWMNormalHints, "XGetWMNormalHints");
     get(l.selectInput, "XSelectInput");
     get(l.mapRaised, "XMapRaised");
     get(l.nextEvent, "XNextEvent");
@@ -67,6 +68,7 @@ const Xlib& xlib() {
            l.sendEvent && l.flush && l.changeProperty;
     l.pictures = l.ok && l.createPixmap && l.freePixmap && l.createImage && l.putImage && l.setWindowBackgroundPixmap &&
                  l.createGC && l.freeGC;
+    l.hints = l.ok && l.getWMNormalHints && l.setWMNormalHints;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     l.box = l.internAtom && l.changeProperty && l.flush && l.openDisplay && l.closeDisplay && l.createSimpleWindow &&
             l.storeName && l.setWMProtocols && l.setWMNormalHints && l.selectInput && l.mapRaised && l.nextEvent &&

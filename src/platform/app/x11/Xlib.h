@@ -42,6 +42,7 @@ struct Xlib {
   int (*storeName)(Display*, ::Window, const char*) = nullptr;
   Status (*setWMProtocols)(Display*, ::Window, Atom*, int) = nullptr;
   void (*setWMNormalHints)(Display*, ::Window, XSizeHints*) = nullptr;
+  Status (*getWMNormalHints)(Display*, ::Window, XSizeHints*, long*) = nullptr;
   int (*selectInput)(Display*, ::Window, long) = nullptr;
   int (*mapRaised)(Display*, ::Window) = nullptr;
   int (*nextEvent)(Display*, XEvent*) = nullptr;
@@ -71,6 +72,8 @@ struct Xlib {
   bool ok = false;
   // Every function a picture behind the window needs is there.
   bool pictures = false;
+  // Every function the window's size hints are read and written with is there.
+  bool hints = false;
   // The error handlers are there.
   bool handlers = false;
   // Every function the error box calls is there.

@@ -110,7 +110,6 @@ struct SizingCase {
   Rect from;
   int width, height;
   Rect to;
-  bool centredAnew;  // put in the middle, so that a frame seen later takes it there again
 };
 
 void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.what; }
@@ -124,27 +123,24 @@ TEST_P(WindowSizedAnew, KeepsItsMiddleOrGoesToTheAreas) {
   const Rect area{0, 0, 1920, 1080};
   WindowPlacement p = placed(kOpenbox);
   EXPECT_EQ(p.sized(area, c.from, c.width, c.height), c.to);
-  // What a frame seen now does: the middle again where it was put there, else nothing
-  // for a window that fits.
-  const std::optional<Rect> again = p.afterFrameSeen(area, c.to);
-  EXPECT_EQ(again.has_value(), c.centredAnew);
-  if (again) EXPECT_EQ(*again, p.middle(area, c.width, c.height));
+  // Its frame known, it is in the middle frame and all already: a frame seen now (the
+  // manager's for the window maximised, or back from it) leaves it where it is.
+  EXPECT_FALSE(p.afterFrameSeen(area, c.to));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, WindowSizedAnew,
-    ::testing::Values(
-        // 319 + (1281 - 854) / 2 = 532, 187 + (720 - 480) / 2 = 307; the middle is
-        // (1920 - 856) / 2 + 1 = 533: kept where it was, not put in the middle.
-        SizingCase{"SmallerInPlace", {319, 187, 1281, 720}, 854, 480, {532, 307, 854, 480}, false},
-        // Opened at its corner, reaching past the area: to the middle, (533, 307).
-        SizingCase{"FromPastTheArea", {0, 0, 1281, 720}, 854, 480, {533, 307, 854, 480}, true},
-        // 1400 + (427 - 1281) / 2 = 973, and 973 + 1281 reaches past the right edge.
-        SizingCase{"LargerPastTheEdge", {1400, 300, 427, 240}, 1281, 720, {319, 187, 1281, 720}, true},
-        // The same size where it fits: stays, and is not taken for one put in the middle.
-        SizingCase{"SameSize", {100, 100, 854, 480}, 854, 480, {100, 100, 854, 480}, false},
-        SizingCase{"SameSizeInTheMiddle", {533, 307, 854, 480}, 854, 480, {533, 307, 854, 480}, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizedAnew,
+                         ::testing::Values(
+                             // 319 + (1281 - 854) / 2 = 532, 187 + (720 - 480) / 2 = 307; the middle is
+                             // (1920 - 856) / 2 + 1 = 533: kept where it was, not put in the middle.
+                             SizingCase{"SmallerInPlace", {319, 187, 1281, 720}, 854, 480, {532, 307, 854, 480}},
+                             // Opened at its corner, reaching past the area: to the middle, (533, 307).
+                             SizingCase{"FromPastTheArea", {0, 0, 1281, 720}, 854, 480, {533, 307, 854, 480}},
+                             // 1400 + (427 - 1281) / 2 = 973, and 973 + 1281 reaches past the right edge.
+                             SizingCase{"LargerPastTheEdge", {1400, 300, 427, 240}, 1281, 720, {319, 187, 1281, 720}},
+                             // The same size where it fits: stays, and is not taken for one put in the middle.
+                             SizingCase{"SameSize", {100, 100, 854, 480}, 854, 480, {100, 100, 854, 480}},
+                             SizingCase{"SameSizeInTheMiddle", {533, 307, 854, 480}, 854, 480, {533, 307, 854, 480}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(WindowPlacement, AFrameSeenLaterTakesAWindowReachingPastTheAreaToTheMiddle) {
   const Rect area{0, 0, 1280, 800};
@@ -155,6 +151,24 @@ TEST(WindowPlacement, AFrameSeenLaterTakesAWindowReachingPastTheAreaToTheMiddle)
   // (1280 - 856) / 2 + 1 = 213, (800 - 505) / 2 + 20 = 167.
   EXPECT_EQ(p.afterFrameSeen(area, {0, 0, 854, 480}), (Rect{213, 167, 854, 480}));
   EXPECT_FALSE(p.afterFrameSeen(area, {213, 167, 854, 480}));
+}
+
+// Opened or sized anew in the middle of the area before its frame is known: once it is
+// seen, to the middle frame and all, once.
+TEST(WindowPlacement, AWindowPlacedBeforeItsFrameIsKnownGoesToTheMiddleOnceItIsSeen) {
+  const Rect area{0, 0, 1280, 800};
+  WindowPlacement p;
+  // Opened wider than the area: to its middle, (1280 - 854) / 2 = 213, (800 - 480) / 2 = 160.
+  EXPECT_EQ(p.sized(area, {0, 0, 1281, 720}, 854, 480), (Rect{213, 160, 854, 480}));
+  p.noteFrame(kOpenbox, area);
+  EXPECT_EQ(p.afterFrameSeen(area, {213, 160, 854, 480}), (Rect{213, 167, 854, 480}));
+  EXPECT_FALSE(p.afterFrameSeen(area, {213, 167, 854, 480}));
+  WindowPlacement opened;
+  EXPECT_EQ(opened.opening(area, 854, 480), (Rect{213, 160, 854, 480}));
+  opened.noteFrame(kOpenbox, area);
+  EXPECT_EQ(opened.afterFrameSeen(area, {213, 160, 854, 480}), (Rect{213, 167, 854, 480}));
+  // Opened with its frame known: in the middle frame and all already.
+  EXPECT_FALSE(opened.afterFrameSeen(area, opened.opening(area, 854, 480)));
 }
 
 TEST(WindowPlacement, BackFromFullScreenItIsSizedFromWhereItStoodBefore) {
@@ -179,10 +193,18 @@ TEST(WindowPlacement, AWindowThatPlacesItselfGoesBackWhereItStood) {
   EXPECT_FALSE(p.windowedOn(display)) << "never windowed";
   p.enterFullScreen({40, 50, 854, 480});
   EXPECT_EQ(p.windowedOn(display), (Rect{40, 50, 854, 480}));
-  // Where it stood was not known: the middle of the display, (1280 - 854) / 2 = 213,
-  // (800 - 480) / 2 = 160.
-  p.enterFullScreen({-1, -1, 854, 480});
-  EXPECT_EQ(p.windowedOn(display), (Rect{213, 160, 854, 480}));
+  // Partly off the display, as the player had it: there again, as a window manager puts
+  // it back.
+  for (const Rect partlyOff : {Rect{-300, -120, 854, 480}, Rect{-853, -479, 854, 480}, Rect{1279, 799, 854, 480}}) {
+    p.enterFullScreen(partlyOff);
+    EXPECT_EQ(p.windowedOn(display), partlyOff);
+  }
+  // Nothing of it on the display (since made smaller): its middle, (1280 - 854) / 2 =
+  // 213, (800 - 480) / 2 = 160.
+  for (const Rect off : {Rect{1280, 40, 854, 480}, Rect{-854, -480, 854, 480}, Rect{INT_MAX - 5, INT_MIN, 854, 480}}) {
+    p.enterFullScreen(off);
+    EXPECT_EQ(p.windowedOn(display), (Rect{213, 160, 854, 480}));
+  }
   p.enterFullScreen({-1, -1, 0, 0});
   EXPECT_FALSE(p.windowedOn(display)) << "no size to go back to";
 }
