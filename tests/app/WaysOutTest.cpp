@@ -549,6 +549,30 @@ TEST(FrameCount, EndsARunInAWindow) {
   expectSaveUntouched(run, before);
 }
 
+// A desktop session starts its window manager and the programs it opens together: a
+// manager that takes the game's window while its own start is under way frames it
+// after the window system has asked for the keyboard's focus, which the server then
+// refuses. The game plays its frames all the same, start after start.
+class StartedWithTheWindowManager : public ::testing::TestWithParam<testsupport::WindowManager> {};
+
+TEST_P(StartedWithTheWindowManager, PlaysItsFrames) {
+  for (int start = 0; start < 3; ++start) {
+    VirtualScreen screen(kRoomyWidth, kRoomyHeight, testsupport::WindowManager::NoManager);
+    ASSERT_TRUE(screen.running()) << screen.error();
+    ProgramRun run;
+    run.writeSave(playerSave(false));
+    ASSERT_TRUE(screen.startWindowManagerAlong(GetParam())) << screen.error();
+    ASSERT_TRUE(run.start({"--scene", "49", "--frames", "60"}, screen.name()));
+    EXPECT_TRUE(endsWith(run, 0)) << "start " << start + 1 << " of 3";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, StartedWithTheWindowManager,
+                         ::testing::Values(testsupport::WindowManager::Fluxbox, testsupport::WindowManager::Openbox),
+                         [](const ::testing::TestParamInfo<testsupport::WindowManager>& info) {
+                           return testsupport::nameOf(info.param);
+                         });
+
 // ---- the error box ----
 
 // A scene the game lacks is told once, by the run's error, and nothing is saved.

@@ -196,13 +196,20 @@ pid_t spawnManager(WindowManager manager, const std::string& display, const std:
 
 }  // namespace
 
-bool VirtualScreen::startWindowManager(WindowManager manager) {
+bool VirtualScreen::startWindowManagerAlong(WindowManager manager) {
   const std::string wm = nameOf(manager);
+  if (manager_.pid()) return (error_ = "the screen has a window manager already"), false;
   std::string folder = (std::filesystem::temp_directory_path() / "skv-wm-XXXXXX").string();
   if (!mkdtemp(folder.data())) return (error_ = "no folder for " + wm), false;
   managerConfig_ = folder;
   manager_ = ChildProcess(spawnManager(manager, name(), folder));
   if (!manager_.pid()) return (error_ = wm + " did not start"), false;
+  return true;
+}
+
+bool VirtualScreen::startWindowManager(WindowManager manager) {
+  const std::string wm = nameOf(manager);
+  if (!startWindowManagerAlong(manager)) return false;
   // A window manager names itself on the root window early in its start, and takes
   // windows only once the start is over: openbox leaves one shown in between unframed
   // and unshown (the game's own start waiting on it) until some other event comes to it,

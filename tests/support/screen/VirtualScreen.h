@@ -210,6 +210,10 @@ class VirtualScreen {
   // The colour of the desktop behind the windows (0xRRGGBB): what shows of the screen
   // where no window draws.
   void paintDesktop(std::uint32_t rgb) const;
+  // Starts the window manager on a screen that has none, as a desktop session starts it
+  // together with the programs it opens, and returns at once: a program started now meets
+  // a manager still in its own start. False, error() saying why, should it not start.
+  bool startWindowManagerAlong(WindowManager manager);
   // Ends the window manager with the signal (SIGKILL should it outlast it) and waits
   // until it is gone; the server runs on with whatever it left behind.
   void endWindowManager(int signal);

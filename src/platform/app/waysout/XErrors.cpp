@@ -42,9 +42,18 @@ void tell(const std::string& line) {
   std::fflush(stderr);
 }
 
+// The window system asks for the keyboard's focus once the window is mapped, where it
+// saw no window manager; a manager that came up at the same moment maps the window's
+// frame after it, and the server refuses the focus of a window not yet seen. The
+// manager gives the focus itself, so the game plays on.
+constexpr unsigned char kSetInputFocus = 42;
+
+bool harmless(const XErrorEvent& error) { return error.request_code == kSetInputFocus && error.error_code == BadMatch; }
+
 int onRefused(Display* display, XErrorEvent* error) {
   if (gBox.load()) return 0;
   if (gPreviousError && display != gGame.load()) return gPreviousError(display, error);
+  if (harmless(*error)) return 0;
   if (gRefused.exchange(true)) return 0;
   // The server's name for the error, as Xlib's own report gives it; no request is made.
   char name[256] = "";
