@@ -23,6 +23,7 @@
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -197,6 +198,49 @@ TEST(PackControlsDemoHandOver, EscAtTheTopSavesWhatExitSavesAsTheLineSays) {
     gamekit::expectCleanLog(*d.game);
   }
   EXPECT_TRUE(saves[0] == saves[1]) << "Esc saved another game than Exit:\n" << saves[1] << "\nExit:\n" << saves[0];
+}
+
+// "Set All" with J held past the window system's repeat delay takes J for up alone: its
+// repeats are no presses. The keys pressed after it are the other controls', one each,
+// and the save that the user's leaving makes holds them so, the unique swaps being those
+// of the presses alone (J let go and pressed again is down's, and up gets down's key).
+TEST(PackControlsDemoHandOver, SetAllWithAKeyHeldSavesOneKeyPerControl) {
+  ControlsDemo d;
+  d.game->step(300);
+  d.takeOver();
+  d.game->tap("Nav_Down", kPress);
+  d.game->tap("Nav_Select", kPress);
+  ASSERT_EQ(d.menu()._ControlstoSet, 6);
+  const std::int32_t j = zorbyne::Key::keyFromName("J");
+  d.game->keyDown(j);
+  d.game->step(66);
+  for (int i = 0; i < 21; ++i) {
+    d.game->keyDown(j, true);
+    d.game->step(4);
+  }
+  d.game->keyUp(j);
+  d.game->step(12);
+  EXPECT_EQ(d.menu()._ControlstoSet, 5) << "a repeat of J was taken for a control";
+  d.game->keyDown(j);
+  d.game->step(3);
+  d.game->keyUp(j);
+  d.game->step(12);
+  for (const char* k : {"l", "m", "n", "o"}) {
+    d.game->type(k);
+    d.game->step(12);
+  }
+  ASSERT_EQ(d.menu()._MenuMode, "PickOption");
+  d.game->tap("Esc", kPress);
+  d.game->step(150);
+  const runtime::MapRef saved = d.game->saved(packtest::PLAYERS_SAVE);
+  ASSERT_TRUE(saved) << "Esc did not save";
+  const runtime::MapRef keys = scripts::pack::mapOf(saved->get("KeyboardConfig"));
+  ASSERT_TRUE(keys);
+  const std::pair<const char*, const char*> bound[] = {{"up", "DOWN"}, {"down", "J"},    {"left", "L"},
+                                                       {"right", "M"}, {"action1", "N"}, {"action2", "O"}};
+  for (const auto& [control, name] : bound)
+    EXPECT_EQ(runtime::toNumber(keys->get(control)), zorbyne::Key::keyFromName(name)) << control;
+  gamekit::expectCleanLog(*d.game);
 }
 
 // ---- the user's keys as the scene is entered again for the user ----
