@@ -564,10 +564,6 @@ TEST(PackControlsDemoHandOver, APadButtonThatTakesOverIsNotTheDriversNewButton) 
   gamekit::expectCleanLog(*d.game);
 }
 
-// "Keys and pad buttons are saved when you leave." stands where the scene shows no
-// ground, above its first row of tiles, on the stage's 427 x 240 screen and on a taller
-// one of 427 x 266 (what a 16:10 window at three times would show under a scale mode
-// that widens the view): nothing of the menu is drawn over the ground.
 // The note of a key the menu cannot take, in each of the game's languages (and before
 // one is chosen), stands inside the description's box: every pixel of its letters lies
 // within the box's frame, and there are as many as the note has written on one line, so
@@ -629,6 +625,10 @@ TEST(PackControlsDemo, TheNoteOfAKeyItCannotTakeStandsInsideItsBoxInEveryLanguag
   }
 }
 
+// "Keys and pad buttons are saved when you leave." stands where the scene shows no
+// ground, above its first row of tiles, on the stage's 427 x 240 screen and on a taller
+// one of 427 x 266 (what a 16:10 window at three times would show under a scale mode
+// that widens the view): nothing of the menu is drawn over the ground.
 TEST(PackControlsDemo, TheMenuDrawsNothingOverTheGround) {
   ControlsDemo d;
   for (const std::int32_t height : {240, 266}) {
