@@ -16,7 +16,7 @@
 //   and windowed, goal 100 MB; beside it the floor on this machine's driver: a
 //   bare window with a GL context, and that window drawing one textured quad;
 // - SceneFrameCpuWindowed/Headless: the game's main-thread processor time per frame
-//   on four scenes; EverySceneFrameCpuWindowed on every shipped scene, printing the
+//   on six scenes; EverySceneFrameCpuWindowed on every shipped scene, printing the
 //   worst and counting those over the goal of 0.15 of the frame;
 // - StartUpSwitchWindowed and LevelSwitchWindowed: the longest frame of a scene
 //   switch, windowed (the start-up into the first level or the hub; a level
@@ -311,13 +311,16 @@ void sceneFrameCpu(benchmark::State& state, bool windowed) {
   state.counters["main_cpu_ms_per_frame"] = perFrame.empty() ? 0 : perFrame[perFrame.size() / 2];
   state.counters["main_cpu_ms_per_frame_goal"] = 0.15 * 1000.0 / 65;
 }
-// A level, the hub and the two pack demos.
+// A level, the hub and four pack demos: the town and its shop, the controls menu and
+// the text entry.
 void BM_SceneFrameCpuWindowed(benchmark::State& state) { sceneFrameCpu(state, true); }
 BENCHMARK(BM_SceneFrameCpuWindowed)
     ->Arg(14)
     ->Arg(49)
     ->Arg(901)
     ->Arg(902)
+    ->Arg(905)
+    ->Arg(906)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
@@ -327,6 +330,8 @@ BENCHMARK(BM_SceneFrameCpuHeadless)
     ->Arg(49)
     ->Arg(901)
     ->Arg(902)
+    ->Arg(905)
+    ->Arg(906)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

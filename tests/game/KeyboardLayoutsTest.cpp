@@ -540,10 +540,10 @@ TEST_P(TypedLetters, AreDrawnOrNotTaken) {
     screen().keyAt(key, false);
     std::this_thread::sleep_for(30ms);
   }
-  // The greeting's name, after "Welcome back", in gold: how wide it is in game pixels,
-  // before Enter (the driver's, or none) and after.
+  // The greeting's name, after "Welcome back", in gold inside the frame of its box: how
+  // wide it is in game pixels, before Enter (the driver's, or none) and after.
   const StageView v = view();
-  const ScreenRect nameArea = v.area(126, 57, 290, 16);
+  const ScreenRect nameArea = v.area(126, 60, 290, 16);
   const auto nameWidth = [&] {
     const ScreenPicture shot = screen().picture(nameArea);
     int first = shot.width, last = -1;

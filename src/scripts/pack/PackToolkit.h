@@ -198,6 +198,32 @@ std::string firstCharacters(std::string_view text, std::size_t count);
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 
+// ---- letters that show (PackToolkitLetters.cpp) ----
+
+// A character that shows nothing of its own: a space of any width (the no-break ones
+// and the ideographic one too), a tab or another control character, a line or
+// paragraph separator, or an invisible format character (zero-width spaces and joiners,
+// the soft hyphen, the byte order mark, the variation selectors, the blank fillers).
+bool isBlank(char32_t c);
+// A mark that an accent sets on the letter before it, which shows as part of that letter.
+bool isCombiningMark(char32_t c);
+// The text without blanks (isBlank) at either end.
+std::string_view trimmedOfBlanks(std::string_view text);
+// How many letters of the text show: its characters less the blanks and the marks set
+// on the letter before them ("e" with a combining acute is one).
+std::size_t shownLetterCount(std::string_view text);
+// A character of the scripts written without spaces between words: the ideographs and
+// their radicals, kana, Hangul, bopomofo, and the CJK symbols, punctuation and
+// full-width forms that go with them.
+bool isWrittenWithoutSpaces(char32_t c);
+// The text in lines no wider than `room` in the font: a line of its own after each
+// "\n", and a longer one broken between words, at a space (which goes) or where a
+// script written without spaces may break, before or after each of its characters but
+// before a closing mark or after an opening one; a break after a space or a mark that
+// ends a clause is taken over one between two such characters. A word wider than the
+// room has a line of its own. No line for the empty text.
+std::vector<std::string> linesWithin(const std::string& text, const FontRef& font, double room);
+
 // ---- lists and maps ----
 
 ArrayRef newList();

@@ -388,6 +388,49 @@ TEST(SetControls, SetAllTakesOneKeyPerControlInOrderThenReturnsToTheOptions) {
   gamekit::expectNoErrors(*t.game);
 }
 
+// A key held through "Set All" is one press, however long it is held: the window
+// system's repeats of it are taken for no control, and the next control waits for a key
+// pressed anew, the same one let go and pressed again or another. With unique controls
+// the swaps are those of the presses alone.
+TEST(SetControls, SetAllTakesAHeldKeyForOneControlAndTheNextPressForTheNext) {
+  Menu t(Values{{"Unique Controls", true}});
+  t.game->tap("Nav_Down", {.after = 1});
+  t.game->tap("Nav_Select", {.after = 1});
+  ASSERT_EQ(t.m->_ControlstoSet, 6);
+  // J held 1.5 s: the window system repeats it every 40 ms after 0.66 s, the menu drawn
+  // between each repeat and the next.
+  t.game->keyDown(key("J"));
+  t.game->step(66);
+  for (int i = 0; i < 21; ++i) {
+    t.game->keyDown(key("J"), true);
+    t.game->step(4);
+  }
+  EXPECT_EQ(t.m->_ControlstoSet, 5);
+  EXPECT_EQ(t.m->_CurrentControl, 1);
+  EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("J")});
+  EXPECT_EQ(keysOf("down"), std::vector<std::int32_t>{key("DOWN")});
+  t.game->keyUp(key("J"));
+  t.game->step();
+  // J pressed anew is down's; up had it and takes down's key in exchange.
+  t.game->keyDown(key("J"));
+  t.game->step();
+  t.game->keyUp(key("J"));
+  t.game->step();
+  for (const char* k : {"l", "m", "n", "o"}) {
+    t.game->type(k);
+    t.game->step();
+  }
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickOption");
+  EXPECT_FALSE(t.m->_SettingAll);
+  const std::pair<const char*, const char*> bound[] = {{"up", "DOWN"}, {"down", "J"},    {"left", "L"},
+                                                       {"right", "M"}, {"action1", "N"}, {"action2", "O"}};
+  for (const auto& [control, name] : bound) {
+    EXPECT_EQ(keysOf(control), std::vector<std::int32_t>{key(name)}) << control;
+    EXPECT_EQ(runtime::toNumber(storeEntry(*t.game, "KeyboardConfig", control)), key(name)) << control;
+  }
+  gamekit::expectNoErrors(*t.game);
+}
+
 // ---- moving and the held-control repeat ----
 
 TEST(SetControls, HoldingADirectionRepeatsAfterTheFirstDelayAndThenEveryInterval) {

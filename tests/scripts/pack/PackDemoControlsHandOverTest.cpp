@@ -5,24 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/input/KeyCodes.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
 #include "support/files/BeforeRename.h"
 #include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -197,6 +202,49 @@ TEST(PackControlsDemoHandOver, EscAtTheTopSavesWhatExitSavesAsTheLineSays) {
     gamekit::expectCleanLog(*d.game);
   }
   EXPECT_TRUE(saves[0] == saves[1]) << "Esc saved another game than Exit:\n" << saves[1] << "\nExit:\n" << saves[0];
+}
+
+// "Set All" with J held past the window system's repeat delay takes J for up alone: its
+// repeats are no presses. The keys pressed after it are the other controls', one each,
+// and the save that the user's leaving makes holds them so, the unique swaps being those
+// of the presses alone (J let go and pressed again is down's, and up gets down's key).
+TEST(PackControlsDemoHandOver, SetAllWithAKeyHeldSavesOneKeyPerControl) {
+  ControlsDemo d;
+  d.game->step(300);
+  d.takeOver();
+  d.game->tap("Nav_Down", kPress);
+  d.game->tap("Nav_Select", kPress);
+  ASSERT_EQ(d.menu()._ControlstoSet, 6);
+  const std::int32_t j = zorbyne::Key::keyFromName("J");
+  d.game->keyDown(j);
+  d.game->step(66);
+  for (int i = 0; i < 21; ++i) {
+    d.game->keyDown(j, true);
+    d.game->step(4);
+  }
+  d.game->keyUp(j);
+  d.game->step(12);
+  EXPECT_EQ(d.menu()._ControlstoSet, 5) << "a repeat of J was taken for a control";
+  d.game->keyDown(j);
+  d.game->step(3);
+  d.game->keyUp(j);
+  d.game->step(12);
+  for (const char* k : {"l", "m", "n", "o"}) {
+    d.game->type(k);
+    d.game->step(12);
+  }
+  ASSERT_EQ(d.menu()._MenuMode, "PickOption");
+  d.game->tap("Esc", kPress);
+  d.game->step(150);
+  const runtime::MapRef saved = d.game->saved(packtest::PLAYERS_SAVE);
+  ASSERT_TRUE(saved) << "Esc did not save";
+  const runtime::MapRef keys = scripts::pack::mapOf(saved->get("KeyboardConfig"));
+  ASSERT_TRUE(keys);
+  const std::pair<const char*, const char*> bound[] = {{"up", "DOWN"}, {"down", "J"},    {"left", "L"},
+                                                       {"right", "M"}, {"action1", "N"}, {"action2", "O"}};
+  for (const auto& [control, name] : bound)
+    EXPECT_EQ(runtime::toNumber(keys->get(control)), zorbyne::Key::keyFromName(name)) << control;
+  gamekit::expectCleanLog(*d.game);
 }
 
 // ---- the user's keys as the scene is entered again for the user ----
@@ -514,6 +562,67 @@ TEST(PackControlsDemoHandOver, APadButtonThatTakesOverIsNotTheDriversNewButton) 
   EXPECT_EQ(*zorbyne::Input::getJoystickButtons("action2"), std::vector<std::string>{"2"});
   packtest::expectSameFiles(before, packtest::dataFolderFiles(), "after the pad button");
   gamekit::expectCleanLog(*d.game);
+}
+
+// The note of a key the menu cannot take, in each of the game's languages (and before
+// one is chosen), stands inside the description's box: every pixel of its letters lies
+// within the box's frame, and there are as many as the note has written on one line, so
+// that none is cut. Japanese, wider than the screen, takes two lines.
+TEST(PackControlsDemo, TheNoteOfAKeyItCannotTakeStandsInsideItsBoxInEveryLanguage) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"English", "This key cannot be used: press another"},
+      {"Schinese", "无法使用此键：请按其他键"},
+      {"Tchinese", "無法使用此鍵：請按其他鍵"},
+      {"French", "Cette touche ne peut pas servir : appuyez sur une autre"},
+      {"German", "Diese Taste geht nicht: bitte eine andere drücken"},
+      {"Japanese", "このキーは使えません：別のキーを押してください"},
+      {"Portuguese", "Esta tecla não pode ser usada: pressione outra"},
+      {"Spanish", "Esta tecla no se puede usar: pulsa otra"},
+      {"Null", "This key cannot be used: press another"},
+  };
+  // The frame of the menu's window, 2 of its pixels at every scale; the note's letters
+  // are the white of its font, which nothing else below the list of controls is.
+  constexpr double kFrame = 2;
+  constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+  const auto white = [](const platform::bitmap::BitmapData& p, int x0, int y0) {
+    int n = 0;
+    for (int y = y0; y < p.height(); ++y)
+      for (int x = x0; x < p.width(); ++x) n += p.getPixel32(x, y) == kWhite;
+    return n;
+  };
+  for (const auto& [language, note] : languages) {
+    SCOPED_TRACE(language);
+    ControlsDemo d;
+    d.game->step(300);
+    d.takeOver();
+    zorbyne::behavior::Script::setGameAttribute("Language", Dynamic(std::string(language)));
+    d.chooseControl(0);
+    ASSERT_EQ(d.menu()._ControlstoSet, 1);
+    d.game->keyDown(platform::unmappedKeyCode(52));  // ä on a German layout
+    d.game->step(2);
+    ASSERT_EQ(d.menu().keyRefused(), note);
+    const auto picture = d.menu()._MenuImage.picture();
+    ASSERT_NE(picture, nullptr);
+    const double w = picture->width(), h = picture->height();
+    const runtime::ArrayRef box = scripts::pack::split(scripts::pack::textOf(d.menu()._MenuWindows->at(0)), ",");
+    // Its place and size in percent of the screen, cut to whole pixels as it is drawn.
+    const auto pixels = [&](std::size_t i, double size) {
+      return std::trunc(scripts::pack::pieceNumber(box, i) / 100 * size);
+    };
+    const double left = pixels(2, w) + kFrame, top = pixels(3, h) + kFrame, right = left - 2 * kFrame + pixels(4, w),
+                 bottom = top - 2 * kFrame + pixels(5, h);
+    // Below the list of controls, whose last row ends at 44 % of the screen and 10 pixels.
+    const int below = static_cast<int>(0.44 * h) + 12;
+    int outside = 0;
+    for (int y = below; y < picture->height(); ++y)
+      for (int x = 0; x < picture->width(); ++x)
+        if (picture->getPixel32(x, y) == kWhite && (x < left || x >= right || y < top || y >= bottom)) ++outside;
+    EXPECT_EQ(outside, 0) << "pixels of the note outside its box";
+    const auto whole = zorbyne::behavior::ScriptImages::newImage(1200, 40);
+    zorbyne::behavior::ScriptImages::drawTextOnImage(
+        whole, note, 0, 0, scripts::Design_671_671_FontbyName::_customBlock_FontbyName("PackEntryWhite"));
+    EXPECT_EQ(white(*picture, 0, below), white(*whole, 0, 0)) << "letters of the note not drawn";
+  }
 }
 
 // "Keys and pad buttons are saved when you leave." stands where the scene shows no

@@ -5,19 +5,24 @@
 // player's data folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/entry/TextInput.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
 #include "support/gamekit/GameKit.h"
+#include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 
@@ -46,9 +51,9 @@ int inkIn(Design_699_699_TextInput& menu, int left, int top, int right, int bott
 }
 
 // The ink where "Welcome back" stands: from 3 % to 25 % of the width (the text window
-// begins there) and from 22 % of the height one line down, a place that no window
-// covers.
-int greetingInk(Design_699_699_TextInput& menu) { return inkIn(menu, 3, 22, 25, 27); }
+// begins there) and from 26 % to 32 % of the height, inside the frame of the box that
+// shows with the greeting.
+int greetingInk(Design_699_699_TextInput& menu) { return inkIn(menu, 3, 26, 25, 32); }
 
 bool shown(Design_699_699_TextInput& menu) { return menu._TextInputActive && menu._MenuOpacity == 100; }
 
@@ -89,9 +94,10 @@ TEST(PackEntryDemoHandOver, AConfirmedNameIsGreetedAndTheEntryOpensAgainForTheNe
   ASSERT_TRUE(shown(d.menu())) << "the entry did not open again after the confirm";
   EXPECT_GT(greetingInk(d.menu()), 0) << "no \"Welcome back\"";
   EXPECT_EQ(d.typed(), "");
-  // The next name is a name of its own, a blank in it typed by Space.
-  d.type("al b\n");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "al b");
+  // The next name is a name of its own, a blank in it typed by Space (which is no letter
+  // of the four it needs).
+  d.type("al bo\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "al bo");
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_GT(greetingInk(d.menu()), 0);
@@ -147,6 +153,88 @@ bool conditionHolds(Design_699_699_TextInput& menu, const std::string& key) {
   return menu._CheckKey == "";
 }
 
+// A rectangle of the menu's picture, in its pixels.
+struct Area {
+  double left, top, right, bottom;
+  bool holds(const Area& a) const { return a.left >= left && a.top >= top && a.right <= right && a.bottom <= bottom; }
+  bool meets(const Area& a) const { return a.left < right && left < a.right && a.top < bottom && top < a.bottom; }
+};
+
+void PrintTo(const Area& a, std::ostream* os) {
+  *os << "(" << a.left << ", " << a.top << ") to (" << a.right << ", " << a.bottom << ")";
+}
+
+// A window of the menu from its place and size in percent of the screen (the pieces
+// from `at` on), cut to whole pixels as it is drawn; `frame` pixels in from its edges.
+Area windowArea(const runtime::ArrayRef& pieces, std::size_t at, double frame = 0) {
+  const double w = zorbyne::behavior::Script::getScreenWidth(), h = zorbyne::behavior::Script::getScreenHeight();
+  const auto pixels = [&](std::size_t i, double size) {
+    return std::trunc(scripts::pack::pieceNumber(pieces, at + i) / 100 * size);
+  };
+  const double left = pixels(0, w), top = pixels(1, h);
+  return {left + frame, top + frame, left + pixels(2, w) - frame, top + pixels(3, h) - frame};
+}
+
+// The greeting's box stands below the entry's, clear of every window of the menu,
+// the driver's and the keyboard's, and its two texts stand inside its frame, each a
+// line of its font, for the longest name the entry takes: sixteen of the widest letter
+// it takes, typed; and sixteen full-width letters, as a saved name may hold (the font
+// draws some ideographs, which the entry takes from no keyboard).
+TEST(PackEntryDemoHandOver, TheGreetingStandsInItsBoxForTheLongestName) {
+  std::string widest, fullWidth;
+  for (int i = 0; i < 16; ++i) widest += "₹", fullWidth += "中";
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "typed" : "saved");
+    EntryDemo d;
+    const runtime::ArrayRef driversWindows = scripts::pack::copyList(d.menu()._MenuWindows);
+    d.game->step(300);
+    d.type("q\b");
+    d.game->step(CLOSE_AND_OPEN);
+    if (typed) {
+      d.game->typeText(widest);
+      d.type("\n");
+      ASSERT_EQ(text(d.game->gameAttribute(NAME)), widest);
+    } else {
+      zorbyne::behavior::Script::setGameAttribute(NAME, Dynamic(fullWidth));
+    }
+    d.game->step(CLOSE_AND_OPEN);
+    ASSERT_TRUE(shown(d.menu()));
+    ASSERT_TRUE(conditionHolds(d.menu(), "Named"));
+    // The menu window's frame, 2 pixels of its picture at every scale.
+    constexpr double kFrame = 2;
+    std::optional<Area> box;
+    std::vector<Area> texts;
+    for (const Dynamic& entry : *d.menu()._MenuInformation) {
+      const std::string e = text(entry);
+      if (e.rfind("Named|", 0) != 0) continue;
+      const runtime::ArrayRef f = scripts::pack::split(e.substr(6), ",");
+      const std::string kind = scripts::pack::pieceText(f, 0);
+      const auto at = [&](std::size_t x, std::size_t y, std::size_t font, const std::string& shown) {
+        const scripts::FontRef used =
+            scripts::Design_671_671_FontbyName::_customBlock_FontbyName(scripts::pack::pieceText(f, font).c_str());
+        const double left = std::trunc(scripts::pack::pieceNumber(f, x) / 100 *
+                                       zorbyne::behavior::Script::getScreenWidth()),
+                     top = std::trunc(scripts::pack::pieceNumber(f, y) / 100 *
+                                      zorbyne::behavior::Script::getScreenHeight());
+        texts.push_back(
+            {left, top, left + scripts::pack::textWidthOf(used, shown), top + scripts::pack::lineHeightOf(used)});
+      };
+      if (kind == "Menu Window") box = windowArea(f, 3, kFrame);
+      if (kind == "Text") at(1, 2, 4, scripts::pack::pieceText(f, 5));
+      if (kind == "Value") at(4, 5, 7, text(d.game->gameAttribute(NAME)));
+    }
+    ASSERT_TRUE(box) << "no box of the greeting";
+    ASSERT_EQ(texts.size(), 2u);
+    for (const Area& a : texts)
+      EXPECT_TRUE(box->holds(a)) << testing::PrintToString(a) << " in " << testing::PrintToString(*box);
+    for (const runtime::ArrayRef& windows : {driversWindows, d.menu()._MenuWindows})
+      for (const Dynamic& window : *windows)
+        EXPECT_FALSE(box->meets(windowArea(scripts::pack::split(text(window), ","), 2)))
+            << text(window) << " meets the greeting's box";
+    gamekit::expectCleanLog(*d.game);
+  }
+}
+
 // With the keyboard on, the letters are the name's and the grid is left alone: the
 // line at the foot names the keys that work, and no key that would not; the menu
 // shows neither the grid nor its options, and says the keyboard types.
@@ -160,9 +248,9 @@ TEST(PackEntryDemoHandOver, TheLineAtTheFootSaysWhatTheKeysDo) {
   const std::string line = scripts::pack::textOf(d.game->sceneScript<scripts::PackDemoHandOver>()._Keys);
   EXPECT_TRUE(conditionHolds(d.menu(), "User"));
   EXPECT_FALSE(conditionHolds(d.menu(), "Alone")) << "the menu still says the grid types";
-  // Nothing where the grid and its options were, between the greeting and the
+  // Nothing where the grid and its options were, between the greeting's box and the
   // description.
-  EXPECT_EQ(inkIn(d.menu(), 0, 30, 100, 84), 0) << "the grid or its options are drawn";
+  EXPECT_EQ(inkIn(d.menu(), 0, 34, 100, 84), 0) << "the grid or its options are drawn";
   // The arrows move nothing and Z types a letter.
   const double row = d.menu()._CurrentRow, column = d.menu()._CurrentColumn;
   for (const char* arrow : {"right", "down", "left", "up"}) {
@@ -185,7 +273,7 @@ TEST(PackEntryDemoHandOver, TheLineAtTheFootSaysWhatTheKeysDo) {
   d.type("abc\n");
   EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qabc");
   d.game->step(CLOSE_AND_OPEN);
-  EXPECT_EQ(inkIn(d.menu(), 0, 30, 100, 84), 0) << "the grid or its options are drawn when the entry opens again";
+  EXPECT_EQ(inkIn(d.menu(), 0, 34, 100, 84), 0) << "the grid or its options are drawn when the entry opens again";
   gamekit::expectCleanLog(*d.game);
 }
 

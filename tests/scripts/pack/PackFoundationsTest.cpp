@@ -2,7 +2,8 @@
 // assets/data/ and the manifest's types for them, the blend modes by the pack's
 // names, the cap on pictures made from script values, the checked scene switch, the
 // game kit's gamepads and typed text, and the toolkit's shared idioms (colours, the
-// sound channel rule, the invalid-key line, switching indices by preset).
+// sound channel rule, the invalid-key line, switching indices by preset, the letters
+// that show and the lines that fit).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +14,10 @@
 #include "platform/display/InputEvents.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/dialogs/FontbyName.h"
 #include "support/gamekit/GameKit.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/input/Input.h"
 
 namespace scripts {
@@ -185,6 +188,57 @@ TEST(PackFoundations, TheGameKitPressesGamepadButtonsAxesAndHatsAndTypesText) {
   game->step();
   EXPECT_EQ(scripts::PackTypingRecorder::typed, (std::vector<int>{'A', 'b', ' ', '7', 0xE9, 13}));
   gamekit::expectNoErrors(*game);
+}
+
+// ---- letters and lines ----
+
+// A name of blanks is no name: the spaces of every width, the no-break ones, tabs and
+// the invisible format characters show no letter and go from either end; a letter with
+// a combining accent is one letter.
+TEST(PackFoundations, BlanksShowNoLetterAndGoFromEitherEnd) {
+  struct Row {
+    const char* text;
+    std::size_t shown;
+    const char* trimmed;
+  };
+  const Row rows[] = {{"     ", 0, ""},
+                      {"\u00A0\u00A0\u00A0\u00A0\u00A0", 0, ""},
+                      {"\t\u3000\u2003\u202F\u200B\uFEFF\u2060\u00AD", 0, ""},
+                      {"\u00A0 Ann Lee\u2009\t", 6, "Ann Lee"},
+                      {"Zoe\u0308", 3, "Zoe\u0308"},
+                      {"Zoë", 3, "Zoë"},
+                      {"", 0, ""}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(pack::shownLetterCount(r.text), r.shown) << r.text;
+    EXPECT_EQ(pack::trimmedOfBlanks(r.text), r.trimmed) << r.text;
+  }
+}
+
+// The toolkit's lines fit their room in the font: broken at spaces as the words fit, a
+// script written without spaces between its characters, best after the end of a
+// clause and never before a closing mark; a word wider than the room stands alone.
+TEST(PackFoundations, TextsAreBrokenIntoLinesThatFitTheirRoom) {
+  auto game = Game::build(SceneBuilder());
+  // 6 pixels a letter of ASCII, 18 an ideograph, a kana or a full-width mark it draws.
+  const scripts::FontRef font = scripts::Design_671_671_FontbyName::_customBlock_FontbyName("PackEntryWhite");
+  ASSERT_NE(font, nullptr);
+  struct Row {
+    const char* text;
+    double room;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"This key cannot be used: press another", 120, {"This key cannot be", "used: press another"}},
+      {"このキーは使えません：別のキーを押してください", 360, {"このキーは使えません：", "別のキーを押してください"}},
+      {"いえき：くけこ", 54, {"いえ", "き：", "くけこ"}},
+      {"Supercalifragilistic is long", 60, {"Supercalifragilistic", "is long"}},
+      {"Up and Down\nEsc", 300, {"Up and Down", "Esc"}},
+      {"", 100, {}}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(pack::linesWithin(r.text, font, r.room), r.lines) << r.text;
+    for (const std::string& line : pack::linesWithin(r.text, font, r.room))
+      if (line != "Supercalifragilistic") EXPECT_LE(pack::textWidthOf(font, line), r.room) << line;
+  }
 }
 
 // ---- shared idioms ----

@@ -232,6 +232,40 @@ TEST(TextInput, ConfirmChecksLengthAndBlockedNamesThenStoresAndCloses) {
   EXPECT_EQ(e.t->_MenuOpacity, 0);
 }
 
+// A name of blanks is no name: the shortest name counts the letters that show, so that
+// spaces of any width, no-break ones, tabs and the invisible characters count none, and
+// a letter with a combining accent counts one; the blanks at either end are not kept,
+// those between the letters are.
+TEST(TextInput, ANameOfBlanksIsNoNameAndTheBlanksAtItsEndsAreNotKept) {
+  struct Row {
+    const char* typed;
+    const char* taken;  // null: refused as too short
+  };
+  const Row rows[] = {{"     ", nullptr},
+                      {"\u00A0\u00A0\u00A0\u00A0\u00A0", nullptr},
+                      {"\t \u3000\u2003\u202F\u200B\uFEFF\u2060", nullptr},
+                      {"A B C", nullptr},
+                      {"Zoe\u0308", nullptr},
+                      {"  Anne\u00A0 ", "Anne"},
+                      {"Al\u2003Bo", "Al\u2003Bo"},
+                      {"Zoe\u0308!", "Zoe\u0308!"},
+                      {"Anne", "Anne"}};
+  for (const Row& r : rows) {
+    Entry e;
+    e.t->_CurrentText = r.typed;
+    e.t->_customEvent_ConfirmText();
+    const runtime::Dynamic name = zorbyne::behavior::Script::getGameAttribute("Name");
+    if (r.taken) {
+      EXPECT_EQ(runtime::toText(name), r.taken) << r.typed;
+      EXPECT_EQ(e.text(), r.taken) << "the field does not show what was taken";
+    } else {
+      EXPECT_TRUE(name.isNull()) << r.typed;
+      EXPECT_EQ(scripts::pack::textOf(e.t->_UsedDescription), "Name must be bigger than 4 characters.") << r.typed;
+      EXPECT_TRUE(e.t->_TextInputActive) << r.typed;
+    }
+  }
+}
+
 TEST(TextInput, OpeningTakesTheStoredTextOrTheDefault) {
   Entry e(Values{{"Default Text Value", "Hero"}});
   EXPECT_EQ(e.text(), "Hero");
@@ -557,6 +591,30 @@ TEST(TextInput, TakesAndDrawsTheLettersItsFontHasAndNoOthers) {
   gamekit::expectNoErrors(*e.game);
 }
 
+// With the demo's fonts no ideograph, kana, Hangul or full-width form is taken, also
+// where the font draws it (the few its game's own texts use), so that what is taken does
+// not depend on which glyphs the font happens to hold; the letters around them are.
+TEST(TextInput, NoIdeographKanaOrFullWidthFormIsTakenWhicheverGlyphsTheFontHolds) {
+  Entry e(Values{{"Menu Font", Value::typed("font", 9025)},
+                 {"Highlight Font", Value::typed("font", 9027)},
+                 {"Menu Options", Value::list({})},
+                 {"Character Limit", 40}});
+  ASSERT_TRUE(e.t->_MenuFont->drawsCharacter(U'中'));
+  ASSERT_TRUE(e.t->_MenuFont->drawsCharacter(U'が'));
+  ASSERT_TRUE(e.t->_MenuFont->drawsCharacter(U'タ'));
+  ASSERT_TRUE(e.t->_MenuFont->drawsCharacter(U'：'));
+  e.t->_customEvent_KeyboardOn();
+  const std::pair<const char*, const char*> rows[] = {
+      {"中文简体", ""}, {"龍鳳麒麟王李张伟", ""}, {"ひらがなカタカナ", ""}, {"ｶﾀｶﾅ", ""}, {"ＡＢＣ：", ""},
+      {"한글", ""},     {"Zoé中文ж", "Zoéж"}};
+  for (const auto& [typed, taken] : rows) {
+    e.t->_CurrentText = "";
+    e.game->typeText(typed);
+    EXPECT_EQ(e.text(), taken) << typed;
+  }
+  gamekit::expectNoErrors(*e.game);
+}
+
 // ---- the information condition check ----
 
 struct CheckCase {
@@ -715,12 +773,13 @@ TEST(PackDemoEntry, TypesConfirmsShowsTheNameThenStartsANewGame) {
   const auto name = [] { return zorbyne::behavior::Script::getGameAttribute("PlayerName"); };
   int steps = 0;
   for (; steps < 400 && name().isNull(); ++steps) game->step();
-  // Two letters from the grid, then an accented letter and a CJK character as text.
-  EXPECT_EQ(runtime::toText(name()), "MAé漢");
+  // Two letters from the grid, then an accented letter and a Cyrillic one as text (the
+  // ideograph typed between them not taken).
+  EXPECT_EQ(runtime::toText(name()), "MAéж");
   for (; steps < 500 && t._TextInputActive; ++steps) game->step();
   for (; steps < 600 && !t._TextInputActive; ++steps) game->step();
   // Open again, showing the stored name, the welcome of its condition, and the coins.
-  EXPECT_EQ(scripts::pack::textOf(t._CurrentText), "MAé漢");
+  EXPECT_EQ(scripts::pack::textOf(t._CurrentText), "MAéж");
   EXPECT_EQ(runtime::toText(zorbyne::behavior::Script::getGameAttribute("DemoCoins")), "42");
   game->step(2);
   t._CheckKey = "Named";
@@ -734,7 +793,7 @@ TEST(PackDemoEntry, TypesConfirmsShowsTheNameThenStartsANewGame) {
   EXPECT_EQ(runtime::toText(zorbyne::behavior::Script::getGameAttribute("DemoCoins")), "0");
   // Entered again, the demo types its name once more.
   for (steps = 0; steps < 800 && name().isNull(); ++steps) game->step();
-  EXPECT_EQ(runtime::toText(name()), "MAé漢");
+  EXPECT_EQ(runtime::toText(name()), "MAéж");
   gamekit::expectCleanLog(*game);
 }
 

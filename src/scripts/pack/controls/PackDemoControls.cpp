@@ -116,6 +116,14 @@ void PackDemoControls::enterAgainForTheUser() {
   }
 }
 
+// Said once the scene is the user's and no longer being entered or left: from then on
+// the menu takes the user's keys as they come, a key held its repeats too.
+void PackDemoControls::sayTheSceneIsTheUsers() {
+  if (_saidTheUsers || isTransitioning() || sceneLeft()) return;
+  _saidTheUsers = true;
+  packDebugTrace("Pack Demo Controls: the scene is the user's", *this, "_event_Updated");
+}
+
 void PackDemoControls::act(const std::string& action, const std::string& argument) {
   const DriverInput driver;
   if (action == "Event") {
@@ -152,7 +160,7 @@ void PackDemoControls::_event_Updated(double) {
     if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "LoadControls");
     _settings.keep(settingNames());
   }
-  if (demoHandedOver()) return;
+  if (demoHandedOver()) return sayTheSceneIsTheUsers();
   _controls.nextStep();
   releasePressed();
   _Steps += 1;

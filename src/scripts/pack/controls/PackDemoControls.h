@@ -48,6 +48,7 @@ class PackDemoControls : public PackSceneBehavior {
   bool driverActed() const;
   void enterAgainForTheUser();
   bool menuTakes(const pack::UserPress& press) const;
+  void sayTheSceneIsTheUsers();
 
   pack::DemoControls _controls;
   // The keys and pad inputs pressed through the engine's input, let go at the next step.
@@ -55,6 +56,7 @@ class PackDemoControls : public PackSceneBehavior {
   // The settings as the scene found them.
   pack::FoundAttributes _settings;
   bool _startAgain = false;
+  bool _saidTheUsers = false;
   pack::KeptPresses _userPresses{"Pack Demo Controls Presses"};
 };
 

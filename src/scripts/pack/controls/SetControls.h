@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/WindowPieces.h"
@@ -291,6 +292,7 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   void drawControlRows();
   void drawValue(std::size_t row, const std::string& control, const std::string& layout, bool keyboard);
   void drawDescription();
+  void drawNote(const std::string& note, double x, double y);
   void drawCursor(const ActorRef& cursor, std::size_t animationPiece);
   void drawInformation();
   void drawInputDisplay(zorbyne::graphics::G& g);
@@ -310,6 +312,13 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   bool _closeWaits = false;
   // The resized windows and scrollbars, built again only when their size or looks change.
   pack::ResizedWindows _windows;
+  // The note as last laid out in lines.
+  struct LaidOutNote {
+    std::string text;
+    FontRef font;
+    double room = 0;
+    std::vector<std::string> lines;
+  } _note;
 };
 
 }  // namespace scripts

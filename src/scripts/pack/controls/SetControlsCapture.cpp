@@ -177,10 +177,18 @@ void Design_670_670_SetControls::afterCapture() {
   else if (_SettingAll) _customEvent_CloseControls();
 }
 
+// One press is one key for one control, however long it is held: the window system's
+// repeats of a held key are no presses, so the next control waits for a key pressed anew.
 void Design_670_670_SetControls::_event_AnyKey(Dynamic event) {
   if (!(behaviorEnabled() && _MenuOpen && !_StoppedMenu && _ControlOn && _ControlstoSet > 0)) return;
   const auto* keyEvent = runtime::castObject<zorbyne::InputKeyboardEvent>(event);
   if (!keyEvent) return;
+  if (keyEvent->repeat) {
+    if (runtime::logLevel() >= runtime::LogLevel::Debug)
+      packDebugTrace("Set Controls passes over a repeat of key " + std::to_string(keyEvent->keyCode), *this,
+                     "_event_AnyKey");
+    return;
+  }
   const std::int32_t k = keyEvent->keyCode;
   _ControlOn = false;
   _UsedControl = false;

@@ -263,7 +263,7 @@ void Design_670_670_SetControls::drawDescription() {
   if (const std::string& note = _KeyRefused.empty() ? _saveFault : _KeyRefused; !note.empty()) {
     _customEvent_SetFont();
     _CurrentFont = _MenuFont;
-    drawText(note, percentOf(pieceNumber(at, 0), w), percentOf(pieceNumber(at, 1), h));
+    drawNote(note, percentOf(pieceNumber(at, 0), w), percentOf(pieceNumber(at, 1), h));
     return;
   }
   const ArrayRef e = cached(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));
@@ -276,6 +276,19 @@ void Design_670_670_SetControls::drawDescription() {
   for (std::size_t j = 0; j < lines->size(); ++j)
     drawText(textOf((*lines)[j]), percentOf(pieceNumber(at, 0), w),
              percentOf(pieceNumber(at, 1), h) + static_cast<double>(j) * _SpacebetweenLines);
+}
+
+// The note in lines that keep as far from the screen's right edge as the description
+// starts from its left, in every language (some run longer than the screen is wide), laid
+// out again only when the note, its font or the screen's width changes; a note of several
+// lines stands centred on the description's line.
+void Design_670_670_SetControls::drawNote(const std::string& note, double x, double y) {
+  const double room = getScreenWidth() - 2 * x;
+  if (note != _note.text || _CurrentFont != _note.font || room != _note.room)
+    _note = {note, _CurrentFont, room, linesWithin(note, _CurrentFont, room)};
+  const double top = y - static_cast<double>(_note.lines.size() - 1) * _SpacebetweenLines / 2;
+  for (std::size_t j = 0; j < _note.lines.size(); ++j)
+    drawText(_note.lines[j], x, top + static_cast<double>(j) * _SpacebetweenLines);
 }
 
 void Design_670_670_SetControls::drawCursor(const ActorRef& cursor, std::size_t animationPiece) {

@@ -24,7 +24,7 @@ constexpr const char* USER_TEXT = "Pack Demo Entry Text";
 
 runtime::ArrayRef PackDemoEntry::defaultScript() {
   return runtime::makeArray({"Wait:40", "Nav_Down", "Nav_Right", "Nav_Right", "Action1", "Nav_Up", "Nav_Left",
-                             "Nav_Left", "Action1", "Event:KeyboardOn", "Type:é", "Type:漢", "Wait:30",
+                             "Nav_Left", "Action1", "Event:KeyboardOn", "Type:é", "Type:漢ж", "Wait:30",
                              "Event:ConfirmText", "Wait:50", "Coins:42", "Event:CallTextInput", "Wait:100",
                              "Event:NewGame"});
 }

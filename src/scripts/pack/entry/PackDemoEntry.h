@@ -1,18 +1,18 @@
 // "Pack Demo Entry": the driver of the text entry demo. It picks two letters on the
 // text input's grid with the grid controls, switches to the keyboard and types an
-// accented letter and a CJK character as the window system's text input brings
-// them, confirms the name, opens the menu again to show it beside the demo's coins,
-// and then starts a new game, which resets both and enters the demo again. At the
-// hand-over what it typed is cleared, the keyboard is on and the menu is the
-// keyboard's alone (the grid, its options and their windows go), so the name is the
-// user's; each time the user's confirm closes the menu, it opens again greeting the
-// name confirmed, with an empty line for the next and, as every opening has, the
-// keyboard's description in place of a refusal shown before the name was taken. The
-// user's presses that the entry cannot take (a confirm as it fades in or out, any key
-// after the scene's last step as the driver's New Game enters it again, or before the
-// entry entered again is the user's) are kept and go to it, in order, once it takes
-// them: the letters typed then go with the others, and the keys typed while kept ones
-// wait go after them.
+// accented letter, an ideograph (which the entry does not take) and a Cyrillic letter
+// as the window system's text input brings them, confirms the name, opens the menu
+// again to show it beside the demo's coins, and then starts a new game, which resets
+// both and enters the demo again. At the hand-over what it typed is cleared, the
+// keyboard is on and the menu is the keyboard's alone (the grid, its options and their
+// windows go), so the name is the user's; each time the user's confirm closes the menu,
+// it opens again greeting the name confirmed, with an empty line for the next and, as
+// every opening has, the keyboard's description in place of a refusal shown before the
+// name was taken. The user's presses that the entry cannot take (a confirm as it fades
+// in or out, any key after the scene's last step as the driver's New Game enters it
+// again, or before the entry entered again is the user's) are kept and go to it, in
+// order, once it takes them: the letters typed then go with the others, and the keys
+// typed while kept ones wait go after them.
 #pragma once
 
 #include <string>

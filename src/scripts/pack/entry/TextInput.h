@@ -168,8 +168,8 @@ class Design_699_699_TextInput : public PackSceneBehavior {
   // What confirming did with the text, said in the behaviour's commentary (the log at its
   // debug level): "took", or refused it and why.
   void sayConfirmed(const std::string& how, const std::string& text) const;
-  // Whether the entered text, drawn in the menu font, shows the character typed.
-  bool showsTyped(std::int32_t charCode) const;
+  // Whether the character typed is taken: one the menu font draws, of a script it takes.
+  bool takesTyped(std::int32_t charCode) const;
   double rowLength(double row) const;
   // Per-step steps.
   void handleDirections();

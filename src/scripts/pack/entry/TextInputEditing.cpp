@@ -68,10 +68,13 @@ void Design_699_699_TextInput::_customEvent_DefaultText() {
   _CurrentText = _TexttoDraw;
 }
 
+// A name of blanks is no name: the shortest name counts the letters that show, and the
+// blanks at either end of the text (spaces of any width, tabs and the invisible ones)
+// are not kept.
 void Design_699_699_TextInput::_customEvent_ConfirmText() {
   if (!_TextInputActive) return;
-  const std::string text = textOf(_CurrentText);
-  if (_MinimumCharacters > static_cast<double>(characterCount(text))) {
+  const std::string text(trimmedOfBlanks(textOf(_CurrentText)));
+  if (_MinimumCharacters > static_cast<double>(shownLetterCount(text))) {
     _UsedDescription = _MinimumCharactersWarning;
     playMenuSound(_FailSound);
     sayConfirmed("refused as too short", text);
@@ -86,6 +89,7 @@ void Design_699_699_TextInput::_customEvent_ConfirmText() {
       return;
     }
   sayConfirmed("took", text);
+  _CurrentText = text;
   Script::setGameAttribute(textOf(_TextGlobalValueName), Dynamic(text));
   playMenuSound(_ConfirmSound);
   _customEvent_CloseTextInput();
@@ -152,16 +156,30 @@ void Design_699_699_TextInput::_event_AnyKey(const Dynamic& event) {
     return;
   }
   if (static_cast<double>(characterCount(text)) >= _CharacterLimit) return;
-  if (!showsTyped(charCode)) return;
+  if (!takesTyped(charCode)) return;
   _CurrentText = text + Script::charFromCharCode(charCode);
 }
 
+namespace {
+
+// The scripts a menu with a font takes no letter of, whichever of their glyphs the font
+// holds (a few ideographs and kana, those its game's own texts use): those written
+// without spaces (ideographs, kana, Hangul and their marks), those written right to left
+// (Hebrew, Arabic and the others), and the emoji.
+bool ofARefusedScript(char32_t c) {
+  return isWrittenWithoutSpaces(c) || (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) ||
+         (c >= 0x1F000 && c <= 0x1FAFF);
+}
+
+}  // namespace
+
 // A letter the font cannot draw would show as nothing, yet count towards the shortest
-// text taken: it is not typed at all. A menu without a font shows no letter at all,
-// and takes them as they come.
-bool Design_699_699_TextInput::showsTyped(std::int32_t charCode) const {
+// text taken: it is not typed at all, nor one of a script refused. A menu without a font
+// shows no letter at all, and takes them as they come.
+bool Design_699_699_TextInput::takesTyped(std::int32_t charCode) const {
   if (!_MenuFont || Script::charFromCharCode(charCode).empty()) return true;
-  return _MenuFont->drawsCharacter(charCode);
+  return _MenuFont->drawsCharacter(charCode) && !ofARefusedScript(static_cast<char32_t>(charCode));
 }
 
 // ---- moving the highlight on the grid ----

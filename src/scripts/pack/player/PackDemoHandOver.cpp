@@ -45,24 +45,6 @@ namespace {
 // the screen's edges.
 constexpr double MARGIN = 8;
 
-// The text in lines no wider than `room`: a line of its own after each line break,
-// and broken between words where it is wider; a word wider than the room has a line
-// of its own. No line for the empty text.
-std::vector<std::string> linesOf(const std::string& text, const FontRef& font, double room) {
-  std::vector<std::string> lines;
-  if (text.empty()) return lines;
-  const ArrayRef paragraphs = split(text, "\n");
-  for (std::size_t p = 0; p < sizeOf(paragraphs); ++p) {
-    const ArrayRef words = split(pieceText(paragraphs, p), " ");
-    for (std::size_t i = 0; i < sizeOf(words); ++i) {
-      const std::string word = pieceText(words, i);
-      if (i > 0 && textWidthOf(font, lines.back() + " " + word) <= room) lines.back() += " " + word;
-      else lines.push_back(word);
-    }
-  }
-  return lines;
-}
-
 }  // namespace
 
 void PackDemoHandOver::show(const std::string& text) {
@@ -70,7 +52,7 @@ void PackDemoHandOver::show(const std::string& text) {
   _shown = text;
   const double height = lineHeightOf(_Font);
   const std::int32_t width = Script::getScreenWidth();
-  const std::vector<std::string> lines = linesOf(text, _Font, width - 2 * MARGIN);
+  const std::vector<std::string> lines = linesWithin(text, _Font, width - 2 * MARGIN);
   const std::size_t rows = std::max<std::size_t>(1, lines.size());
   if (!_made || rows != _rows) place(rows, height);
   ScriptImages::clearImage(_textPicture);
