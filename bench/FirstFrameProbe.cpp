@@ -5,7 +5,9 @@
 // game's main thread), then the longest time between two swaps after the first,
 // and that swap's number, all in nanoseconds (the number as it is), then the
 // process's peak resident memory in kilobytes (VmHWM), then the figures of a
-// switch below, to the one named by SKV_MAIN_CPU_FD. The peak is read here rather
+// switch below, then the kilobytes of the program's own code resident at exit (the
+// pages of its file's executable mappings that a run touched), to the one named by
+// SKV_MAIN_CPU_FD. The peak is read here rather
 // than from the parent's wait: the kernel's maxrss of a child carries the peak of
 // the process it was forked from across the exec, so a benchmark holding the
 // game's content would count its own memory.
@@ -115,6 +117,31 @@ std::int64_t peakResidentKB() {
   std::fclose(f);
   return kb;
 }
+
+// The resident kilobytes of the executable mappings of the program's own file, from
+// /proc/self/smaps; 0 when it cannot be read.
+std::int64_t residentCodeKB() {
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return 0;
+  exe[n] = 0;
+  std::FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (!f) return 0;
+  char line[4352];
+  std::int64_t kb = 0;
+  bool ours = false;
+  while (std::fgets(line, sizeof line, f)) {
+    // A mapping's line: its range, its permissions, offset, device, inode and path.
+    char range[64], perms[8], path[4096] = "";
+    if (std::sscanf(line, "%63s %7s %*s %*s %*s %4095[^\n]", range, perms, path) >= 2 && std::strchr(range, '-')) {
+      ours = perms[2] == 'x' && std::strcmp(path, exe) == 0;
+    } else if (ours && std::strncmp(line, "Rss:", 4) == 0) {
+      kb += std::atoll(line + 4);
+    }
+  }
+  std::fclose(f);
+  return kb;
+}
 }  // namespace
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
@@ -161,8 +188,14 @@ __attribute__((destructor)) static void tellMainThreadTime() {
   writeTrace();
   const char* fd = std::getenv("SKV_MAIN_CPU_FD");
   if (!fd) return;
-  const std::int64_t told[7] = {
-      nanoseconds(CLOCK_THREAD_CPUTIME_ID), longestGap, longestAt, peakResidentKB(), mostCpu, quietGap, mostBusy};
+  const std::int64_t told[8] = {nanoseconds(CLOCK_THREAD_CPUTIME_ID),
+                                longestGap,
+                                longestAt,
+                                peakResidentKB(),
+                                mostCpu,
+                                quietGap,
+                                mostBusy,
+                                residentCodeKB()};
   if (write(std::atoi(fd), told, sizeof told) != sizeof told) {
     // The bench reports a missing time.
   }

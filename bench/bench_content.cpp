@@ -32,7 +32,13 @@
 // - FullScreenUnderOpenbox: the options full screen on a screen of 1920 x 1080 under
 //   openbox, started so (the window manager shows it full screen) or switched to by
 //   the options' full-screen button from a window: the peak memory beside the goal,
-//   and the main thread's processor time per frame once full screen.
+//   and the main thread's processor time per frame once full screen;
+// - TextEntryPeakOnScreen: the peak memory of the pack's text entry (906), whose
+//   fonts hold the letters keyboards type, on a 1920 x 1080 X screen, windowed and
+//   full screen, goal at most its peak before they grew (149 and 175 MiB);
+// - ResidentCode: the program's own code resident at its exit, a first start into the
+//   first level, on the offscreen driver and in a window and full screen on an X
+//   screen with openbox, goal 4.7 MB (of a Release build).
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary; SKV_SCENES ("903,906") limits the
 // every-scene run to those scenes.
@@ -91,6 +97,7 @@ struct Run {
   double switchBusy = 0;       // the longest time out of the pacing's delays between two frames in it
   double firstFrame = 0;  // start to the first drawn frame; 0 when not told
   double peakMB = 0;      // the process's peak resident memory
+  double codeMB = 0;      // the program's own code resident at its exit
   int status = -1;
 };
 
@@ -164,7 +171,7 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
     if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
     close(probe[0]);
   }
-  std::int64_t told[7] = {0, 0, 0, 0, 0, 0, 0};
+  std::int64_t told[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   if (cpu[0] >= 0) {
     if (read(cpu[0], told, sizeof told) != sizeof told) std::fill(std::begin(told), std::end(told), 0);
     close(cpu[0]);
@@ -183,6 +190,7 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
             .count();
   // The probe's figure: a child's ru_maxrss also counts this benchmark's own peak.
   r.peakMB = double(told[3]) / 1024.0;
+  r.codeMB = double(told[7]) / 1024.0;
   return r;
 }
 
@@ -660,32 +668,38 @@ struct FrameFigures {
   double peakMB = 0;
 };
 
-// The level for kCounted frames after kSettle, on an X server of the screen's size,
-// with a data folder of its own that starts with a save of a player who plays in a
-// window where the screen asks for one; `running`, the right key held from the
-// settling's end. Zero figures when it did not run.
-FrameFigures framesOn(const Screen& screen, bool running) {
-  constexpr int kScene = 14, kSettle = 200, kCounted = 1200;
-  constexpr long kRightKey = (1L << 30) | 79;  // SDLK_RIGHT
-  testsupport::VirtualScreen x(screen.width, screen.height, false);
+// The game with these arguments on an X server of the screen's size (Xvfb, with
+// openbox when asked), its data in `folder`/data, which starts with a save of a player who plays
+// in a window where the screen asks for one; `extra` adds to its environment. Status
+// -1 when the server did not start.
+Run runOnScreen(const Screen& screen, const std::vector<std::string>& args, const std::filesystem::path& folder,
+                const std::vector<std::string>& extra = {}, bool windowManager = false) {
+  testsupport::VirtualScreen x(screen.width, screen.height, windowManager);
   if (!x.running()) return {};
-  const auto folder = std::filesystem::temp_directory_path() / ("skv-bench-screen-" + std::to_string(getpid()));
   const auto data = folder / "data";
-  const auto trace = folder / "trace.txt";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(data);
   if (screen.windowed) {
     std::ofstream(data / (platform::store::StoreFiles::safeFileName("mySave") + ".json"))
         << platform::store::StoreCodec::encode(*runtime::makeMap({{"Fullscreen", false}}));
   }
-  std::vector<std::string> env{"DISPLAY=" + x.name(),
-                               "SDL_VIDEODRIVER=x11",
-                               "SDL_AUDIODRIVER=dummy",
-                               "LP_NUM_THREADS=0",
-                               "SKARNVEIL_DATA_DIR=" + data.string(),
-                               "SKV_PROBE_TRACE=" + trace.string()};
-  if (running) env.push_back("SKV_PROBE_KEYS=" + std::to_string(kSettle) + "+" + std::to_string(kRightKey));
-  const Run r = runGame({"--frames", std::to_string(kSettle + kCounted), "--scene", std::to_string(kScene)}, env);
+  std::vector<std::string> env{"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                               "LP_NUM_THREADS=0", "SKARNVEIL_DATA_DIR=" + data.string()};
+  env.insert(env.end(), extra.begin(), extra.end());
+  return runGame(args, env);
+}
+
+// The level for kCounted frames after kSettle on the screen; `running`, the right key
+// held from the settling's end. Zero figures when it did not run.
+FrameFigures framesOn(const Screen& screen, bool running) {
+  constexpr int kScene = 14, kSettle = 200, kCounted = 1200;
+  constexpr long kRightKey = (1L << 30) | 79;  // SDLK_RIGHT
+  const auto folder = std::filesystem::temp_directory_path() / ("skv-bench-screen-" + std::to_string(getpid()));
+  const auto trace = folder / "trace.txt";
+  std::vector<std::string> extra{"SKV_PROBE_TRACE=" + trace.string()};
+  if (running) extra.push_back("SKV_PROBE_KEYS=" + std::to_string(kSettle) + "+" + std::to_string(kRightKey));
+  const Run r = runOnScreen(screen, {"--frames", std::to_string(kSettle + kCounted), "--scene", std::to_string(kScene)},
+                            folder, extra);
   // The trace: a swap a line, its number, its gap, the main thread's time in it.
   std::ifstream in(trace);
   double cpu = 0;
@@ -809,6 +823,71 @@ void BM_FullScreenUnderOpenbox(benchmark::State& state) {
   state.counters["peak_MB_goal"] = how == ToFullScreen::AtTheStart ? 148 : 145;
 }
 BENCHMARK(BM_FullScreenUnderOpenbox)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Scene 906, the pack's text entry, whose fonts hold the letters keyboards type, on a
+// 1920 x 1080 X screen (Xvfb, no window manager) that takes the 4x assets: range(0) 0
+// in a window, 1 full screen. The peak memory of 600 frames (the name typed and
+// confirmed), the median of the runs and the worst, beside the goal, at most the peak
+// before those fonts grew: 149 MiB in the window, 175 full screen.
+void BM_TextEntryPeakOnScreen(benchmark::State& state) {
+  constexpr int kScene = 906, kFrames = 600;
+  const bool windowed = state.range(0) == 0;
+  const Screen screen{windowed ? "window" : "full", 1920, 1080, windowed};
+  const auto folder = std::filesystem::temp_directory_path() / ("skv-bench-entry-" + std::to_string(getpid()));
+  std::vector<double> peaks;
+  for (auto _ : state) {
+    const Run r = runOnScreen(screen, {"--frames", std::to_string(kFrames), "--scene", std::to_string(kScene)}, folder);
+    std::filesystem::remove_all(folder);
+    if (r.status != 0 || r.peakMB <= 0) state.SkipWithError("the game did not run on the screen and tell its peak");
+    peaks.push_back(r.peakMB);
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["scene"] = kScene;
+  state.counters["peak_MB"] = median(peaks);
+  state.counters["peak_MB_worst"] = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+  state.counters["peak_MB_goal"] = windowed ? 149 : 175;
+}
+BENCHMARK(BM_TextEntryPeakOnScreen)->Arg(0)->Arg(1)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// The program's own code resident at its exit (the pages of its file's executable
+// mappings that the run touched, with those the kernel maps around them), from a first
+// start through the start-up scene into the first level (400 frames, a key held
+// there): range(0) 0 windowed on SDL's offscreen driver, 1 in a window and 2 full
+// screen on a 1920 x 1080 X screen with openbox, where the window system's side of the
+// platform runs too. The median of the runs, beside the goal of 4.7 MB: a Release
+// build laid out by a cmake/skarnveil.order listed from its own runs keeps 3.1-3.2 MB,
+// one whose list misses the newest functions 5.2 (run it on one: SKV_GAME_BIN and
+// SKV_GAME_DIR naming a Release build).
+void BM_ResidentCode(benchmark::State& state) {
+  constexpr int kFrames = 400;
+  const std::vector<std::string> args{"--frames", std::to_string(kFrames)};
+  // The D key held a while in the level: the keyboard's layout is read at the first key.
+  const std::string keys = "SKV_PROBE_KEYS=300+100,340-100";
+  const auto folder = std::filesystem::temp_directory_path() / ("skv-bench-code-" + std::to_string(getpid()));
+  std::vector<double> code;
+  for (auto _ : state) {
+    Run r;
+    if (state.range(0) == 0) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+      std::vector<std::string> env = kWindowed;
+      env.push_back("SKARNVEIL_DATA_DIR=" + folder.string());
+      env.push_back(keys);
+      r = runGame(args, env);
+    } else {
+      const bool windowed = state.range(0) == 1;
+      r = runOnScreen({windowed ? "window" : "full", 1920, 1080, windowed}, args, folder, {keys}, true);
+    }
+    std::filesystem::remove_all(folder);
+    if (r.status != 0 || r.codeMB <= 0) state.SkipWithError("the game did not exit cleanly and tell its code");
+    code.push_back(r.codeMB);
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["code_MB"] = median(code);
+  state.counters["code_MB_worst"] = code.empty() ? 0 : *std::max_element(code.begin(), code.end());
+  state.counters["code_MB_goal"] = 4.7;
+}
+BENCHMARK(BM_ResidentCode)->DenseRange(0, 2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());

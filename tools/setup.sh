@@ -31,6 +31,9 @@ PACKAGES=(
   fluxbox
   # the keyboard layouts the tests give the X server (setxkbmap)
   x11-xkb-utils
+  # the release link's function order (tools/link-order.sh): the game under callgrind, and
+  # the X clients that wait for its window and press its keys
+  valgrind xdotool x11-utils
   # a second 2D physics engine, only as the speed yardstick of bench/bench_physics_world
   libchipmunk-dev
   # the program run by the tests with a mount namespace of its own (unshare, mount), with

@@ -8,6 +8,7 @@
 #include "platform/assets/Report.h"
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/bitmap/PalettePicture.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ namespace {
 struct Store {
   std::map<std::string, std::shared_ptr<AssetLibrary>> libraries;
   std::map<std::string, std::shared_ptr<bitmap::BitmapData>, std::less<>> images;
+  std::map<std::string, std::shared_ptr<const bitmap::PalettePicture>, std::less<>> palettes;
   std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds;
   Assets::BuiltinTextSource builtin;
   // Started by the first decodeAhead; its workers are joined when it goes.
@@ -134,38 +136,82 @@ std::optional<std::string> Assets::getText(std::string_view id) {
   return lib->getText(path);
 }
 
-std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
-  if (useCache)
-    if (auto it = store().images.find(id); it != store().images.end()) return it->second;
-  std::shared_ptr<bitmap::BitmapData> image;
-  if (store().ahead) {
-    auto decoded = store().ahead->take(id);
-    // A file added in memory since it was queued is read instead.
-    if (auto [lib, path] = split(id); lib && lib->listedPath(path)) image = std::move(decoded);
-  }
-  if (image &&
-      !admitPicture(id, static_cast<std::uint32_t>(image->width()), static_cast<std::uint32_t>(image->height())))
+namespace {
+
+// The picture a worker decoded ahead, counted among the scene's (null when it is
+// refused); none when no worker decoded it (a file added in memory since it was queued
+// is read instead).
+std::optional<std::shared_ptr<bitmap::BitmapData>> takenAhead(std::string_view id) {
+  if (!store().ahead) return std::nullopt;
+  auto decoded = store().ahead->take(id);
+  if (auto [lib, path] = split(id); !decoded || !lib || !lib->listedPath(path)) return std::nullopt;
+  if (!admitPicture(id, static_cast<std::uint32_t>(decoded->width()), static_cast<std::uint32_t>(decoded->height())))
     return nullptr;
-  if (!image) {
-    auto bytes = getBytes(id);
-    if (!bytes) {
-      report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
-      return nullptr;
-    }
-    // Counted from the header, before anything is decoded.
-    if (auto declared = bitmap::pngSize(bytes->data(), bytes->size()))
-      if (!admitPicture(id, declared->first, declared->second)) return nullptr;
-    std::string why;
-    image = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
-    if (!image) {
-      tellDamaged(id, "it cannot be read as a picture: " + why);
-      return nullptr;
-    }
-    image->keepSource(std::move(*bytes));
+  return decoded;
+}
+
+// The file of a picture, counted among the scene's from its header before anything is
+// decoded; none (told) for a missing one or one refused.
+std::optional<std::vector<uint8_t>> pictureFile(std::string_view id) {
+  auto bytes = Assets::getBytes(id);
+  if (!bytes) {
+    report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
+    return std::nullopt;
   }
+  if (auto declared = bitmap::pngSize(bytes->data(), bytes->size()))
+    if (!admitPicture(id, declared->first, declared->second)) return std::nullopt;
+  return bytes;
+}
+
+// The file's pixels, holding its bytes to decode them again; null (told as damaged)
+// for one that is not a picture.
+std::shared_ptr<bitmap::BitmapData> decodedPixels(std::string_view id, std::vector<uint8_t> bytes) {
+  std::string why;
+  auto image = bitmap::decodePNG(bytes.data(), bytes.size(), &why);
+  if (!image) {
+    Assets::tellDamaged(id, "it cannot be read as a picture: " + why);
+    return nullptr;
+  }
+  image->keepSource(std::move(bytes));
+  return image;
+}
+
+// A picture's pixels as the store hands them over: let go of at once while pictures
+// wait to show, and cached when asked.
+std::shared_ptr<bitmap::BitmapData> handedOver(std::string_view id, std::shared_ptr<bitmap::BitmapData> image,
+                                               bool useCache) {
+  if (!image) return nullptr;
   if (store().picturesWait) image->releasePixels();
   if (useCache) store().images[std::string(id)] = image;
   return image;
+}
+
+}  // namespace
+
+std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
+  if (useCache)
+    if (auto it = store().images.find(id); it != store().images.end()) return it->second;
+  if (auto image = takenAhead(id)) return handedOver(id, std::move(*image), useCache);
+  auto bytes = pictureFile(id);
+  if (!bytes) return nullptr;
+  return handedOver(id, decodedPixels(id, std::move(*bytes)), useCache);
+}
+
+bitmap::HeldPicture Assets::getPalettePicture(std::string_view id, bool useCache) {
+  Store& s = store();
+  if (useCache) {
+    if (auto it = s.palettes.find(id); it != s.palettes.end()) return {it->second, nullptr};
+    if (auto it = s.images.find(id); it != s.images.end()) return {nullptr, it->second};
+  }
+  if (auto image = takenAhead(id)) return {nullptr, handedOver(id, std::move(*image), useCache)};
+  auto bytes = pictureFile(id);
+  if (!bytes) return {};
+  if (std::shared_ptr<const bitmap::PalettePicture> palette = bitmap::decodePalettePNG(bytes->data(), bytes->size())) {
+    if (useCache) s.palettes[std::string(id)] = palette;
+    return {palette, nullptr};
+  }
+  // Another colour type, or a file that says why it is no picture as decodePNG tells it.
+  return {nullptr, handedOver(id, decodedPixels(id, std::move(*bytes)), useCache)};
 }
 
 void Assets::decodeAhead(const std::vector<std::string>& ids, const std::vector<std::string>& mayNeverShow) {
@@ -246,6 +292,7 @@ std::optional<std::string> Assets::getBuiltinText(std::string_view name) {
 void Assets::clearCache() {
   dropDecodedAhead();
   store().images.clear();
+  store().palettes.clear();
   store().sounds.clear();
 }
 

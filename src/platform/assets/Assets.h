@@ -17,6 +17,7 @@ namespace platform {
 
 namespace bitmap {
 class BitmapData;
+struct HeldPicture;
 }
 class Sound;
 
@@ -49,6 +50,10 @@ class Assets {
   // once as damaged), and for one that would take the
   // pictures decoded since the scene began past bitmap::kMaxScenePixels (told once).
   static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id, bool useCache = true);
+  // The same picture held as its file's palette indices where it is a palette picture
+  // (a font's page, whose pixels are made a glyph at a time where it is drawn), else
+  // as getBitmapData hands it over (its `pixels`); neither for getBitmapData's null.
+  static bitmap::HeldPicture getPalettePicture(std::string_view id, bool useCache = true);
   // A scene begins to load: the pictures decoded before count no more.
   static void beginScenePictures();
   // Starts decoding these image assets on worker threads, so that getBitmapData of

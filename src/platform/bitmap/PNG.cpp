@@ -9,6 +9,7 @@
 
 #include "platform/Trace.h"
 #include "platform/WholeFile.h"
+#include "platform/bitmap/PalettePicture.h"
 #include "runtime/Trace.h"
 
 namespace platform::bitmap {
@@ -81,30 +82,11 @@ namespace {
 // over that cannot hold them, so it is refused before the picture is set aside.
 constexpr uint64_t kMostDeflateExpansion = 1032;
 
-std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, uint64_t compressed, std::string& why) {
-  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, errorFn, warnFn);
-  if (!png) return nullptr;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return nullptr;
-  }
-  ReadState st{data, size, 0};
-  // Declared before setjmp so a long jump leaves them in a defined state.
-  std::vector<uint8_t> rows;
-  std::vector<png_bytep> ptrs;
-  std::shared_ptr<BitmapData> result;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return nullptr;
-  }
-  png_set_read_fn(png, &st, readFn);
-  png_read_info(png, info);
+// The checks every decode makes of the header it read, said through libpng's error
+// path: no C++ object may be made here, between the caller's setjmp and a long jump.
+void checkHeader(png_structp png, png_infop info, uint64_t compressed) {
   png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
   if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide || uint64_t{w} * h > kMaxImagePixels) {
-    // Said through libpng's error path: no C++ object may be made here, between
-    // setjmp and a possible long jump.
     char text[96];
     std::snprintf(text, sizeof text, "image of %u x %u pixels is larger than the game can use",
                   static_cast<unsigned>(w), static_cast<unsigned>(h));
@@ -112,40 +94,115 @@ std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, uint64
   }
   const uint64_t pixelBits = uint64_t{w} * h * png_get_bit_depth(png, info) * png_get_channels(png, info);
   if (compressed * kMostDeflateExpansion < pixelBits / 8) png_error(png, "image data too short for its size");
-  int colorType = png_get_color_type(png, info);
-  int depth = png_get_bit_depth(png, info);
+}
+
+// Reads the rows of `rowBytes` bytes each into `rows`, then the end of the file.
+void readRows(png_structp png, png_uint_32 h, size_t rowBytes, std::vector<uint8_t>& rows,
+              std::vector<png_bytep>& ptrs) {
+  rows.resize(rowBytes * h);
+  ptrs.assign(h, nullptr);
+  for (png_uint_32 y = 0; y < h; ++y) ptrs[y] = rows.data() + static_cast<size_t>(y) * rowBytes;
+  png_read_image(png, ptrs.data());
+  png_read_end(png, nullptr);
+}
+
+// Starts a decode of a PNG: null for data that is not one.
+png_structp startRead(const uint8_t* data, size_t size, std::string& why) {
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
+  return png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, errorFn, warnFn);
+}
+
+// Asks libpng for straight RGBA rows of any colour type; their bytes a row.
+size_t expandToRgba(png_structp png, png_infop info) {
+  const int colorType = png_get_color_type(png, info), depth = png_get_bit_depth(png, info);
   if (depth == 16) png_set_strip_16(png);
   if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
   if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
   if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
   png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  return static_cast<size_t>(png_get_image_width(png, info)) * 4;
+}
+
+// The palette's colours as straight ARGB into `out`, one for each index the bits can
+// hold; the rows stay indices, their bytes a row returned. An index past the file's
+// colours is opaque black, as expandToRgba makes it (libpng's palette is zeros there,
+// and a tRNS chunk never reaches past the colours).
+size_t keepIndices(png_structp png, png_infop info, std::vector<uint32_t>& out) {
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) png_error(png, "not a palette picture");
+  const int bits = png_get_bit_depth(png, info);
+  png_colorp colours = nullptr;
+  int count = 0;
+  if (!png_get_PLTE(png, info, &colours, &count)) png_error(png, "palette picture without a palette");
+  png_bytep alphas = nullptr;
+  int alphaCount = 0;
+  if (!png_get_tRNS(png, info, &alphas, &alphaCount, nullptr)) alphaCount = 0;
+  out.assign(size_t{1} << bits, 0xFF000000u);
+  for (int i = 0; i < count && i < static_cast<int>(out.size()); ++i) {
+    const uint32_t a = i < alphaCount ? alphas[i] : 0xFF;
+    out[i] = (a << 24) | (uint32_t{colours[i].red} << 16) | (uint32_t{colours[i].green} << 8) | colours[i].blue;
+  }
+  return (static_cast<size_t>(png_get_image_width(png, info)) * static_cast<size_t>(bits) + 7) / 8;
+}
+
+// Decodes to straight ARGB pixels or, `asPalette`, to a palette picture's indices (one of
+// another colour type refused); neither, with the reason in `why`, on bad data.
+HeldPicture decodeOrSay(const uint8_t* data, size_t size, uint64_t compressed, std::string& why, bool asPalette) {
+  png_structp png = startRead(data, size, why);
+  if (!png) return {};
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return {};
+  }
+  ReadState st{data, size, 0};
+  // Declared before setjmp so a long jump leaves them in a defined state.
+  std::vector<uint8_t> rows;
+  std::vector<png_bytep> ptrs;
+  std::vector<uint32_t> palette;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return {};
+  }
+  png_set_read_fn(png, &st, readFn);
+  png_read_info(png, info);
+  checkHeader(png, info, compressed);
+  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  const int bits = png_get_bit_depth(png, info);
+  const size_t rowBytes = asPalette ? keepIndices(png, info, palette) : expandToRgba(png, info);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected row size");
-  rows.resize(static_cast<size_t>(w) * h * 4);
-  ptrs.assign(h, nullptr);
-  for (png_uint_32 y = 0; y < h; ++y) ptrs[y] = rows.data() + static_cast<size_t>(y) * w * 4;
-  png_read_image(png, ptrs.data());
-  png_read_end(png, nullptr);
+  if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row size");
+  readRows(png, h, rowBytes, rows, ptrs);
   png_destroy_read_struct(&png, &info, nullptr);
 
-  result = std::make_shared<BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
+  if (asPalette)
+    return {PalettePicture::make(static_cast<int>(w), static_cast<int>(h), bits, std::move(palette), std::move(rows)),
+            nullptr};
+  auto result = std::make_shared<BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
   auto& px = result->mutableData();
   for (size_t i = 0; i < px.size(); ++i) {
     const uint8_t* p = &rows[i * 4];
     px[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
   }
-  return result;
+  return {nullptr, result};
 }
 
 }  // namespace
 
 std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error) {
   std::string why;
-  std::shared_ptr<BitmapData> image = decodeOrSay(data, size, data ? compressedDataBytes(data, size) : 0, why);
+  std::shared_ptr<BitmapData> image =
+      decodeOrSay(data, size, data ? compressedDataBytes(data, size) : 0, why, false).pixels;
   if (!image && error) *error = why.empty() ? "not a PNG image" : why;
   return image;
+}
+
+std::shared_ptr<const PalettePicture> decodePalettePNG(const uint8_t* data, size_t size, std::string* error) {
+  std::string why;
+  auto picture = decodeOrSay(data, size, data ? compressedDataBytes(data, size) : 0, why, true).palette;
+  if (!picture && error) *error = why.empty() ? "not a PNG image" : why;
+  return picture;
 }
 
 std::shared_ptr<BitmapData> loadPNG(const std::string& path) {

@@ -12,6 +12,8 @@
 
 namespace platform::bitmap {
 
+class PalettePicture;
+
 // Largest image decoded: a whole-scene picture at the largest asset scale is a
 // small part of it, while a few hundred bytes can declare far more.
 constexpr uint32_t kMaxImageSide = 16384;
@@ -27,6 +29,10 @@ std::optional<std::pair<uint32_t, uint32_t>> pngSize(const uint8_t* data, size_t
 // Decodes any PNG colour type to straight ARGB; null on bad data or an image
 // larger than the limits above, with the reason in `error` when given.
 std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error = nullptr);
+// Decodes a PNG of a palette to its indices and colours, whose pixels are those
+// decodePNG gives; null for one of another colour type, bad data or one past the
+// limits, with the reason in `error` when given.
+std::shared_ptr<const PalettePicture> decodePalettePNG(const uint8_t* data, size_t size, std::string* error = nullptr);
 // Reads and decodes a PNG file; a failure is reported with the file's path.
 std::shared_ptr<BitmapData> loadPNG(const std::string& path);
 // What a PNG file is told by, its eight first bytes: a picture the user names (a

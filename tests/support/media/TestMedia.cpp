@@ -1,5 +1,6 @@
 #include "support/media/TestMedia.h"
 
+#include <png.h>
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -111,6 +112,55 @@ std::vector<uint8_t> encodeWav16(const std::vector<float>& samples, int channels
     u16(static_cast<uint16_t>(static_cast<int16_t>(v)));
   }
   return b;
+}
+
+namespace {
+void pngAppend(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
+}
+void pngFlush(png_structp) {}
+}  // namespace
+
+std::vector<uint8_t> palettePng(int width, int height, int bits, const std::vector<uint32_t>& colours,
+                                const std::vector<uint8_t>& alphas, const std::vector<uint8_t>& indices,
+                                bool interlaced) {
+  if (indices.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    throw std::runtime_error("palettePng: an index a pixel");
+  const size_t stride = (static_cast<size_t>(width) * static_cast<size_t>(bits) + 7) / 8;
+  std::vector<uint8_t> packed(stride * static_cast<size_t>(height), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bits);
+      packed[static_cast<size_t>(y) * stride + bit / 8] |=
+          static_cast<uint8_t>(indices[static_cast<size_t>(y) * width + x] << (8 - bits - bit % 8));
+    }
+  std::vector<png_color> palette;
+  for (uint32_t c : colours)
+    palette.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
+  std::vector<uint8_t> out;
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < height; ++y) rows.push_back(packed.data() + static_cast<size_t>(y) * stride);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("palettePng: libpng refused the picture");
+  }
+  png_set_write_fn(png, &out, pngAppend, pngFlush);
+  // Indices past the palette are written as given: a test of a reader makes such files.
+  png_set_check_for_invalid_index(png, -1);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bits,
+               PNG_COLOR_TYPE_PALETTE, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (!alphas.empty()) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+  png_write_info(png, info);
+  if (interlaced) png_set_interlace_handling(png);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "TestFonts.h"
+#include "platform/bitmap/PNG.h"
+#include "platform/bitmap/PalettePicture.h"
 #include "platform/display/Tilemap.h"
+#include "support/media/TestMedia.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
@@ -248,7 +254,7 @@ TEST(BitmapFont, BrokenUtf8CountsEachBadByteOnce) {
 TEST(BitmapFont, FontModelBuildsBitmapFonts) {
   BitmapFont::install();
   auto made = testfonts::makePage({{U'你', 2, 2, 0, 0, 3, 0xFFFFFFFF}}, "2,1", 7);
-  auto face = zorbyne::models::Font::loadAngelCode(made.page, made.xml);
+  auto face = zorbyne::models::Font::loadAngelCode(platform::bitmap::HeldPicture{nullptr, made.page}, made.xml);
   auto font = std::dynamic_pointer_cast<BitmapFont>(face);
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(face->xSpacing, 2);
@@ -325,4 +331,100 @@ TEST(BitmapFont, TheReaderSaysWhatIsWrongWithADescriptor) {
   BitmapFont none;
   none.loadAngelCodeText(nullptr, good);
   EXPECT_EQ(none.fault, "it has no page picture");
+}
+
+namespace {
+
+// The same pixels as a palette picture, as the game's pages are stored.
+std::shared_ptr<const platform::bitmap::PalettePicture> asPalette(const BitmapData& page) {
+  std::vector<std::uint32_t> argb;
+  std::vector<std::uint8_t> indices;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const std::uint32_t p = page.getPixel32(x, y);
+      auto at = std::find(argb.begin(), argb.end(), p);
+      if (at == argb.end()) at = argb.insert(argb.end(), p);
+      indices.push_back(static_cast<std::uint8_t>(at - argb.begin()));
+    }
+  std::vector<std::uint32_t> colours;
+  std::vector<std::uint8_t> alphas;
+  for (std::uint32_t p : argb) {
+    colours.push_back(p & 0xFFFFFF);
+    alphas.push_back(static_cast<std::uint8_t>(p >> 24));
+  }
+  const int bits = argb.size() <= 2 ? 1 : argb.size() <= 4 ? 2 : argb.size() <= 16 ? 4 : 8;
+  const auto png = testmedia::palettePng(page.width(), page.height(), bits, colours, alphas, indices);
+  return platform::bitmap::decodePalettePNG(png.data(), png.size());
+}
+
+}  // namespace
+
+// A font whose page is held as a palette draws, at any scale, smoothed or not, tinted
+// or not, the pixels the same font draws from the page's pixels; it keeps no pixels of
+// the page, and those of a glyph only once the glyph is drawn.
+TEST(BitmapFont, APalettePageDrawsThePixelsOfItsPixels) {
+  auto made = testfonts::makePage({{U'A', 4, 6, 1, 2, 5, 0xFFF5D547},
+                                   {U'B', 5, 6, 0, 2, 6, 0x80FF0000},
+                                   {U'Ж', 3, 7, 0, 1, 4, 0xFF00FF00},
+                                   {U'C', 2, 3, 0, 0, 3, 0xFFFFFFFF}},
+                                  "1,0", 10);
+  // A line of the block of B clear, and C's rectangle reaching past the page's edge.
+  made.page->fillRect({double(made.pageX[1]), 3, 5, 1}, 0);
+  const std::string tail = "x=\"" + std::to_string(made.pageX[3]) + "\" y=\"1\" width=\"2\"";
+  made.xml.replace(made.xml.find(tail), tail.size(), "x=\"" + std::to_string(made.pageX[3]) + "\" y=\"1\" width=\"9\"");
+  BitmapFont pixels, palette;
+  pixels.loadAngelCodeText(made.page, made.xml);
+  palette.loadAngelCodeText(platform::bitmap::HeldPicture{asPalette(*made.page), nullptr}, made.xml);
+  ASSERT_EQ(palette.get_numLetters(), 4);
+  EXPECT_EQ(palette.fault, pixels.fault);
+  EXPECT_EQ(palette.getTileset()->bitmapData, nullptr);
+  EXPECT_EQ(palette.getTileset()->numRects(), pixels.getTileset()->numRects());
+  EXPECT_EQ(palette.getTileset()->getRect(3), pixels.getTileset()->getRect(3));
+  const bool antialias = zorbyne::Config::antialias;
+  for (const bool smooth : {false, true})
+    for (const double scale : {1.0, 2.0, 1.5, 0.75})
+      for (const bool tint : {false, true}) {
+        SCOPED_TRACE(std::string(smooth ? "smoothed" : "not smoothed") + " at " + std::to_string(scale) +
+                     (tint ? ", tinted" : ""));
+        zorbyne::Config::antialias = smooth;
+        BitmapData fromPixels(70, 30, true, 0x40102030), fromPalette(70, 30, true, 0x40102030);
+        pixels.renderToImg(fromPixels, "AБBЖ ACA", 0x3366CC, 0.8, 2, 3, scale, runtime::Dynamic(0), tint);
+        palette.renderToImg(fromPalette, "AБBЖ ACA", 0x3366CC, 0.8, 2, 3, scale, runtime::Dynamic(0), tint);
+        EXPECT_EQ(fromPalette.data(), fromPixels.data());
+      }
+  zorbyne::Config::antialias = antialias;
+  // Drawn or not, a palette page's font never makes the page's pixels.
+  platform::display::Tilemap map(40, 20, palette.getTileset());
+  palette.render(map, "AA", 1, 0, 0, 1);
+  ASSERT_EQ(map.numTiles(), 2);
+  ASSERT_NE(map.getTileAt(0)->tileset, nullptr);
+  EXPECT_EQ(map.getTileAt(0)->tileset, map.getTileAt(1)->tileset);
+  EXPECT_EQ(map.getTileAt(0)->tileset->bitmapData->width(), 4);
+  EXPECT_EQ(map.getTileAt(0)->tileset->bitmapData->height(), 6);
+}
+
+// Glyphs that overlap on the page make no more pixels than the page's: past them, the
+// page's are made whole once and drawn from as a page of pixels is.
+TEST(BitmapFont, GlyphsOfAPalettePageTakeNoMoreThanThePage) {
+  auto page = std::make_shared<BitmapData>(8, 6, true, 0);
+  page->fillRect({1, 1, 5, 3}, 0xFFF5D547);
+  page->fillRect({2, 4, 6, 2}, 0xFF3366CC);
+  const std::string xml = R"(<font><common lineHeight="6"/><chars count="3">
+    <char id="65" x="0" y="0" width="8" height="6" xadvance="8"/>
+    <char id="66" x="0" y="0" width="8" height="6" xadvance="8"/>
+    <char id="67" x="2" y="3" width="2" height="2" xadvance="3"/></chars></font>)";
+  BitmapFont pixels, palette;
+  pixels.loadAngelCodeText(page, xml);
+  palette.loadAngelCodeText(platform::bitmap::HeldPicture{asPalette(*page), nullptr}, xml);
+  const auto draw = [](BitmapFont& font, const std::string& text) {
+    BitmapData out(30, 8, true, 0);
+    font.renderToImg(out, text, 0, 1, 0, 1, 1, runtime::Dynamic(0), false);
+    return out.data();
+  };
+  EXPECT_EQ(draw(palette, "AA"), draw(pixels, "AA"));
+  EXPECT_EQ(palette.getTileset()->bitmapData, nullptr);  // A's 48 of the page's 48 pixels
+  EXPECT_EQ(draw(palette, "ACB"), draw(pixels, "ACB"));
+  ASSERT_NE(palette.getTileset()->bitmapData, nullptr);
+  EXPECT_EQ(palette.getTileset()->bitmapData->data(), page->data());
+  EXPECT_EQ(draw(palette, "BCA"), draw(pixels, "BCA"));
 }

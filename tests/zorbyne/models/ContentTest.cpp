@@ -12,6 +12,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/bitmap/PalettePicture.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/Renderer.h"
 #include "support/screen/Pixels.h"
@@ -86,7 +87,8 @@ class ContentTest : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(MODEL_CONTENT_DIR));
-    Font::loadAngelCode = [](std::shared_ptr<BitmapData> page, const std::string& xml) -> std::shared_ptr<FontFace> {
+    Font::loadAngelCode = [](const platform::bitmap::HeldPicture& page,
+                             const std::string& xml) -> std::shared_ptr<FontFace> {
       pugi::xml_document doc;
       if (!page || !doc.load_string(xml.c_str())) return nullptr;
       return std::make_shared<LineHeightFace>(doc.child("font").child("common").attribute("lineHeight").as_int());

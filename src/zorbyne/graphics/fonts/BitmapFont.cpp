@@ -51,7 +51,7 @@ bool isInteger(const char* s) {
 // The first thing wrong with a descriptor of glyphs cut from `page`, or nothing: no
 // characters, fewer or more than it says it lists, a number that is not one, or a
 // glyph outside the page.
-std::string descriptorFault(const pugi::xml_document& doc, const BitmapData& page) {
+std::string descriptorFault(const pugi::xml_document& doc, const platform::bitmap::HeldPicture& page) {
   pugi::xml_node chars = doc.child("font").child("chars");
   if (!chars || !chars.child("char")) return "it has no characters";
   std::size_t held = 0;
@@ -74,7 +74,7 @@ std::string descriptorFault(const pugi::xml_document& doc, const BitmapData& pag
 }  // namespace
 
 void BitmapFont::install() {
-  models::FontFace::load = [](std::shared_ptr<BitmapData> page,
+  models::FontFace::load = [](const platform::bitmap::HeldPicture& page,
                               const std::string& text) -> std::shared_ptr<models::FontFace> {
     auto f = std::make_shared<BitmapFont>();
     f->loadAngelCodeText(page, text);
@@ -94,13 +94,16 @@ std::int32_t BitmapFont::parseInt(const char* s) {
   return static_cast<std::int32_t>(v);
 }
 
-BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page, const pugi::xml_document& doc) {
+BitmapFont* BitmapFont::loadAngelCode(const platform::bitmap::HeldPicture& page, const pugi::xml_document& doc) {
   reset();
-  fault = page ? descriptorFault(doc, *page) : "it has no page picture";
+  fault = page ? descriptorFault(doc, page) : "it has no page picture";
   if (!page) return this;
   _glyphString.clear();
   Rectangle rect;
-  _tileset = std::make_shared<platform::display::Tileset>(page);
+  // The page's pixels cut a glyph's rectangle to the page; a palette page's size does.
+  const Rectangle pageRect(0, 0, page.width(), page.height());
+  _tileset = std::make_shared<platform::display::Tileset>(page.pixels);
+  _palettePage = page.palette;
 
   pugi::xml_node chars;
   for (pugi::xml_node top : doc.children()) {
@@ -144,7 +147,7 @@ BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page, c
       std::string ch = charOf(code);
       _glyphString += ch;
       if (ch != " " && !ch.empty() && rect.width > 0 && rect.height > 0) {
-        sym.tileID = _tileset->addRect(rect);
+        sym.tileID = _tileset->addRect(rect.intersection(pageRect));
       } else {
         sym.tileID = -1;
       }
@@ -155,7 +158,7 @@ BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page, c
   return this;
 }
 
-BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& page, const std::string& text) {
+BitmapFont* BitmapFont::loadAngelCodeText(const platform::bitmap::HeldPicture& page, const std::string& text) {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   loadAngelCode(page, doc);
@@ -169,7 +172,11 @@ BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& pag
 std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath, const std::string& pngPath) {
   auto descriptor = platform::readWholeFile(fntPath, platform::kMaxWholeFileBytes);
   if (!descriptor) return nullptr;
-  auto page = platform::bitmap::loadPNG(pngPath);
+  // Held as the game holds it: a page of a palette as its indices.
+  platform::bitmap::HeldPicture page;
+  if (auto bytes = platform::readWholeFile(pngPath, platform::kMaxWholeFileBytes))
+    page.palette = platform::bitmap::decodePalettePNG(bytes->data(), bytes->size());
+  if (!page.palette) page.pixels = platform::bitmap::loadPNG(pngPath);
   if (!page) return nullptr;
   auto font = std::make_shared<BitmapFont>();
   font->loadAngelCodeText(page, std::string(descriptor->begin(), descriptor->end()));
@@ -202,7 +209,7 @@ void BitmapFont::render(platform::display::Tilemap& target, const std::string& t
     if (!g) continue;
     _point.setTo(g->xoffset * fontScale + pen, g->yoffset * fontScale + offsetY);
     if (g->tileID != -1) {
-      auto tile = std::make_shared<platform::display::Tile>(g->tileID, _point.x, _point.y, fontScale, fontScale);
+      auto tile = glyphTile(g->tileID, _point.x, _point.y, fontScale);
       tile->alpha = alpha;
       target.addTile(tile);
     }
@@ -230,6 +237,34 @@ void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::i
   map->removeTiles();
 }
 
+std::shared_ptr<platform::display::Tile> BitmapFont::glyphTile(std::int32_t tileID, double x, double y, double scale) {
+  auto tile = std::make_shared<platform::display::Tile>(tileID, x, y, scale, scale);
+  if (!_palettePage) return tile;
+  const int w = _palettePage->width(), h = _palettePage->height();
+  if (_glyphPictures.size() < static_cast<std::size_t>(_tileset->numRects()))
+    _glyphPictures.resize(static_cast<std::size_t>(_tileset->numRects()));
+  auto& made = _glyphPictures.at(static_cast<std::size_t>(tileID));
+  if (!made) {
+    const auto area = platform::bitmap::clipRect(_tileset->getRect(tileID).value_or(Rectangle()), w, h);
+    const std::uint64_t pixels = area.empty() ? 0 : std::uint64_t(area.x1 - area.x0) * std::uint64_t(area.y1 - area.y0);
+    // The descriptor's glyphs may overlap: their own pixels together never pass the
+    // page's, which are made whole once instead, and drawn from as a page of pixels is.
+    if (_glyphPixels + pixels > std::uint64_t(w) * std::uint64_t(h)) {
+      _tileset->bitmapData = _palettePage->copyArea({0, 0, w, h});
+      _palettePage = nullptr;
+      _glyphPictures.clear();
+      return tile;
+    }
+    _glyphPixels += pixels;
+    const auto own = _palettePage->copyArea(area);
+    made = std::make_shared<platform::display::Tileset>(
+        own, std::vector<Rectangle>{Rectangle(0, 0, own ? own->width() : 0, own ? own->height() : 0)});
+  }
+  tile->id = 0;
+  tile->tileset = made;
+  return tile;
+}
+
 bool BitmapFont::containsCharacter(const std::string& text) const {
   return _glyphString.find(text) != std::string::npos;
 }
@@ -243,6 +278,9 @@ void BitmapFont::reset() {
 
 void BitmapFont::dispose() {
   _tileset = nullptr;
+  _palettePage = nullptr;
+  _glyphPictures.clear();
+  _glyphPixels = 0;
   _num_letters = 0;
   _glyphs.reset();
 }

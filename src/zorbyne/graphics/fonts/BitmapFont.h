@@ -1,7 +1,9 @@
 // A bitmap font: one page image holding every glyph, and the glyph table read
 // from an AngelCode BMFont descriptor in its XML form. Text is measured and
 // drawn by Unicode code point (texts are UTF-8); a character the font lacks is
-// skipped.
+// skipped. A page of a palette (the game's own, two colours) is held as its indices,
+// and each glyph's pixels are made the first time it is drawn: a page of many
+// glyphs takes the memory of those shown, never more than its own pixels'.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PalettePicture.h"
 #include "platform/display/Tilemap.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
@@ -37,7 +40,14 @@ class BitmapFont : public runtime::Object, public models::FontFace {
   std::optional<std::unordered_map<std::int32_t, FontSymbol>> _glyphs = std::unordered_map<std::int32_t, FontSymbol>{};
   std::int32_t _num_letters = 0;
   SKV_FIELD(_num_letters);
+  // The glyphs' rectangles on the page, and the page's pixels unless it is held as
+  // `_palettePage`.
   std::shared_ptr<platform::display::Tileset> _tileset;
+  std::shared_ptr<const platform::bitmap::PalettePicture> _palettePage;
+  // Of a palette page, by tile id: the glyph's own pixels, once drawn, and how many
+  // they are together.
+  std::vector<std::shared_ptr<platform::display::Tileset>> _glyphPictures;
+  std::uint64_t _glyphPixels = 0;
   // Every loaded character in descriptor order (UTF-8).
   std::string _glyphString;
   SKV_FIELD(_glyphString);
@@ -52,15 +62,22 @@ class BitmapFont : public runtime::Object, public models::FontFace {
   std::int32_t get_numLetters() const { return _num_letters; }
   SKV_METHOD(get_numLetters);
 
-  // Loads from the page image and the parsed descriptor; an absent page leaves
-  // the font empty. Returns this font.
+  // Loads from the page image (its palette form or its pixels) and the parsed
+  // descriptor; an absent page leaves the font empty. Returns this font.
+  BitmapFont* loadAngelCode(const platform::bitmap::HeldPicture& page, const pugi::xml_document& descriptor);
   BitmapFont* loadAngelCode(const std::shared_ptr<platform::bitmap::BitmapData>& page,
-                            const pugi::xml_document& descriptor);
+                            const pugi::xml_document& descriptor) {
+    return loadAngelCode(platform::bitmap::HeldPicture{nullptr, page}, descriptor);
+  }
   // The same from descriptor text; text that is not XML loads no glyphs. What is wrong
   // with the descriptor is left in `fault`.
+  BitmapFont* loadAngelCodeText(const platform::bitmap::HeldPicture& page, const std::string& descriptorText);
   BitmapFont* loadAngelCodeText(const std::shared_ptr<platform::bitmap::BitmapData>& page,
-                                const std::string& descriptorText);
-  // A font from a .fnt file and its page PNG; null when either cannot be read.
+                                const std::string& descriptorText) {
+    return loadAngelCodeText(platform::bitmap::HeldPicture{nullptr, page}, descriptorText);
+  }
+  // A font from a .fnt file and its page PNG, held as Font holds it; null when either
+  // cannot be read.
   static std::shared_ptr<BitmapFont> loadFiles(const std::string& fntPath, const std::string& pngPath);
 
   std::int32_t getTextWidth(const std::string& text, double fontScale = 1.0) const override;
@@ -76,6 +93,8 @@ class BitmapFont : public runtime::Object, public models::FontFace {
 
   bool containsCharacter(const std::string& text) const;
   SKV_METHOD(containsCharacter);
+  // The glyphs' rectangles, on the page's pixels; without them (no bitmap) for a page
+  // held as a palette, whose glyphs' tiles name their own pixels.
   std::shared_ptr<platform::display::Tileset> getTileset() const { return _tileset; }
   // The glyph of a character code, or null.
   const FontSymbol* glyph(std::int32_t code) const;
@@ -105,6 +124,8 @@ class BitmapFont : public runtime::Object, public models::FontFace {
 
  private:
   static std::map<std::string, std::shared_ptr<BitmapFont>>& storedFonts();
+  // A glyph's tile of the page: on its own pixels for a palette page.
+  std::shared_ptr<platform::display::Tile> glyphTile(std::int32_t tileID, double x, double y, double scale);
 };
 
 }  // namespace zorbyne::graphics::fonts

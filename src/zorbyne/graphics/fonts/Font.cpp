@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
+#include "platform/bitmap/PalettePicture.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
@@ -25,7 +26,8 @@ void Font::loadGraphics() {
   const std::string fnt = descriptorPath();
   const std::string png = fnt.substr(0, fnt.size() - 4) + ".png";
   auto xml = platform::Assets::getText(fnt);
-  auto image = platform::Assets::getBitmapData(png, isDefault);
+  // A page of a palette stays one: its glyphs' pixels are made where they are drawn.
+  const platform::bitmap::HeldPicture image = platform::Assets::getPalettePicture(png, isDefault);
   std::shared_ptr<FontFace> face;
   if (xml && image && loadAngelCode) face = loadAngelCode(image, *xml);
   if (!face) {

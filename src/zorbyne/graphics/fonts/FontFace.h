@@ -10,17 +10,17 @@
 #include <string>
 
 namespace platform::bitmap {
-class BitmapData;
+struct HeldPicture;
 }
 
 namespace zorbyne::models {
 
 class FontFace {
  public:
-  using Loader =
-      std::function<std::shared_ptr<FontFace>(std::shared_ptr<platform::bitmap::BitmapData>, const std::string&)>;
+  using Loader = std::function<std::shared_ptr<FontFace>(const platform::bitmap::HeldPicture&, const std::string&)>;
 
-  // Builds a face from a page image and the descriptor text; null when it cannot.
+  // Builds a face from a page image (its palette form or its pixels) and the
+  // descriptor text; null when it cannot.
   // Installed by the bitmap font (BitmapFont::install).
   static inline Loader load;
 
