@@ -214,12 +214,14 @@ bool VirtualScreen::startWindowManager(WindowManager manager) {
   // windows only once the start is over: openbox leaves one shown in between unframed
   // and unshown (the game's own start waiting on it) until some other event comes to it,
   // as it read the request together with its start's answers and does not look again.
-  // It is ready once it frames a window of the test's own; meanwhile a property of the
-  // root changes now and then, an event that makes it look.
+  // It is ready once it frames a window of the test's own and lists it among its
+  // windows; meanwhile a property of the root changes now and then, an event that makes
+  // it look. That window is shown only once the manager has named itself, as it then
+  // takes the requests to show windows, and goes only once listed: fluxbox keeps the
+  // frame of a window that went while it was still taking it, on the screen for good.
   const Window root = DefaultRootWindow(display_);
   const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 16, 16, 0, 0, 0);
   const Atom wake = XInternAtom(display_, "SKV_WAKE", False);
-  XMapWindow(display_, probe);
   XSync(display_, False);
   bool named = false;
   int looks = 0;
@@ -227,9 +229,17 @@ bool VirtualScreen::startWindowManager(WindowManager manager) {
   const bool framed = waitUntil(
       [&] {
         if (manager_.ended()) return true;
-        named = named || !property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+        if (!named) {
+          named = !property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+          if (!named) return false;
+          XMapWindow(display_, probe);
+          XSync(display_, False);
+        }
         frame = parentOf(display_, probe);
-        if (frame && frame != root) return true;
+        if (frame && frame != root) {
+          const auto listed = property(display_, root, "_NET_CLIENT_LIST", XA_WINDOW);
+          if (std::find(listed.begin(), listed.end(), probe) != listed.end()) return true;
+        }
         if (++looks % 10 == 0) {
           const unsigned char none = 0;
           XChangeProperty(display_, root, wake, XA_CARDINAL, 8, PropModeReplace, &none, 1);
@@ -245,7 +255,7 @@ bool VirtualScreen::startWindowManager(WindowManager manager) {
     return (error_ = wm + " did not take the screen in " + std::to_string(Patience::managerToStart.count()) +
                      " s: it " +
                      (named ? "had named itself on the root window" : "had not named itself on the root window") +
-                     ", and a window shown on the screen stayed without a frame"),
+                     ", and a window shown on the screen stayed without a frame or out of its list of windows"),
            false;
   // Once it has let the test's window go, no window of it stands in a test's way.
   if (!waitUntil([&] { return !exists(display_, frame); }, Patience::managerToStart))
