@@ -455,11 +455,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScreenButtonByTheKeys, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Under fluxbox, a second window manager, which tells no frame before it frames a window.
-const Opening kWindowsUnderFluxbox[] = {
-    Opening{"16x9WindowFluxbox", 1920, 1080, true, false, 3, true},
-    Opening{"16x10WindowFluxbox", 1280, 800, true, false, 2, true},
-    Opening{"4x3WindowFluxbox", 1024, 768, true, false, 2, true},
-};
 const Opening kUnderFluxbox[] = {
     Opening{"16x9WindowFluxbox", 1920, 1080, true, false, 3, true},
     Opening{"16x9FullScreenFluxbox", 1920, 1080, true, true, 3, true},
@@ -472,7 +467,7 @@ const Opening kWindowsUnderOpenbox[] = {Opening{"16x9WindowOpenbox", 1920, 1080,
                                         Opening{"16x10WindowOpenbox", 1280, 800, true, false, 2},
                                         Opening{"4x3WindowOpenbox", 1024, 768, true, false, 2}};
 
-INSTANTIATE_TEST_SUITE_P(Fluxbox, WindowOpening, ::testing::ValuesIn(kWindowsUnderFluxbox),
+INSTANTIATE_TEST_SUITE_P(Fluxbox, WindowOpening, ::testing::ValuesIn(kUnderFluxbox),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Shapes, SmallestWindow, ::testing::ValuesIn(kWindowsUnderOpenbox),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -370,6 +370,19 @@ void fullScreenOnceShown(SDL_Window* window) {
   xlib().flush(d);
 }
 
+void titled(SDL_Window* window, bool on) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return;
+  // The Motif hints, as desktop managers read them: flags, functions, decorations,
+  // input mode, status; only the decorations are told.
+  constexpr long kDecorationsTold = 1L << 1;
+  const long hints[5] = {kDecorationsTold, 0, on ? 1L : 0L, 0, 0};
+  const Atom motif = xlib().internAtom(d, "_MOTIF_WM_HINTS", False);
+  xlib().changeProperty(d, w, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+  xlib().flush(d);
+}
+
 _XDisplay* connectionOf(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;

@@ -102,6 +102,8 @@ bool maximizedByManager(SDL_Window* window);
 // Marks the window, not yet shown, as full screen for a window manager, which then
 // shows it so from the first (SDL asks only once the window shows).
 void fullScreenOnceShown(SDL_Window* window);
+// Tells the window manager to frame the window with its title and borders, or without.
+void titled(SDL_Window* window, bool on);
 // The X connection the window was made on; null on other drivers.
 _XDisplay* connectionOf(SDL_Window* window);
 // Whether another program destroyed the window; if so, it is marked as unmapped among

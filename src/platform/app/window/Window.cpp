@@ -197,6 +197,8 @@ void Window::setFullscreen(bool on) {
     // SDL, which takes it for restored meanwhile, would ask for it restored as it leaves:
     // told it is maximised, it asks for it to stay so.
     if (!on && _fullscreen && beforeFullScreen_.maximized && !placeSelf) SDL_MaximizeWindow(sdlWindow_);
+    if (!on && untitledUntilWindowed_ && !attributes_.borderless) native::titled(sdlWindow_, true);
+    if (!on) untitledUntilWindowed_ = false;
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
       if (sizeToCome_) endWait();

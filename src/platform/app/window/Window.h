@@ -284,6 +284,9 @@ class Window {
   Rect placedHidden_;
   // Placed hidden by its middle, for a manager that did not tell its frame in advance.
   bool placedByItsMiddle_ = false;
+  // Full screen from the first under such a manager: shown without a title, given back as
+  // it leaves full screen.
+  bool untitledUntilWindowed_ = false;
   double frameRate_ = 60;
   bool focused_ = true;
 };

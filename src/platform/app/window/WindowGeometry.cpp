@@ -97,7 +97,18 @@ void Window::placeOpening(int w, int h) {
     coverDisplay();
     return;
   }
-  placeAt(windowed);
+  if (placedByItsMiddle_) {
+    // Such a manager frames the window, title and all, at the size it has before it covers
+    // the screen with it: made at the screen's size and told to have no title until it
+    // leaves full screen, it shows so from the first, and goes back to its windowed place
+    // itself.
+    placeAt(displayBounds());
+    native::titled(sdlWindow_, false);
+    untitledUntilWindowed_ = true;
+    beforeFullScreen_.resized = true;
+  } else {
+    placeAt(windowed);
+  }
   native::fullScreenOnceShown(sdlWindow_);
   // The window manager shows it covering its display: the stage is of that size from the
   // first, and so is the first picture.
