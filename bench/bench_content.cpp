@@ -668,6 +668,22 @@ struct FrameFigures {
   double peakMB = 0;
 };
 
+// A run's figures from its swap trace (a swap a line: its number, its gap, the main
+// thread's time in it), over the swaps after `after`; none where the run failed or
+// traced fewer than `wanted`.
+FrameFigures figuresOf(const Run& r, const std::filesystem::path& trace, long after, int wanted) {
+  std::ifstream in(trace);
+  double cpu = 0;
+  int counted = 0;
+  for (long n = 0; in >> n;) {
+    double gap = 0, ms = 0, busy = 0;
+    in >> gap >> ms >> busy;
+    if (n > after) cpu += ms, ++counted;
+  }
+  if (r.status != 0 || counted < wanted) return {};
+  return {cpu / counted, r.peakMB};
+}
+
 // The game with these arguments on an X server of the screen's size (Xvfb, with
 // openbox when asked), its data in `folder`/data, which starts with a save of a player who plays
 // in a window where the screen asks for one; `extra` adds to its environment. Status
@@ -700,18 +716,9 @@ FrameFigures framesOn(const Screen& screen, bool running) {
   if (running) extra.push_back("SKV_PROBE_KEYS=" + std::to_string(kSettle) + "+" + std::to_string(kRightKey));
   const Run r = runOnScreen(screen, {"--frames", std::to_string(kSettle + kCounted), "--scene", std::to_string(kScene)},
                             folder, extra);
-  // The trace: a swap a line, its number, its gap, the main thread's time in it.
-  std::ifstream in(trace);
-  double cpu = 0;
-  int counted = 0;
-  for (long n = 0; in >> n;) {
-    double gap = 0, ms = 0, busy = 0;
-    in >> gap >> ms >> busy;
-    if (n > kSettle) cpu += ms, ++counted;
-  }
+  const FrameFigures figures = figuresOf(r, trace, kSettle, kCounted);
   std::filesystem::remove_all(folder);
-  if (r.status != 0 || counted < kCounted) return {};
-  return {cpu / counted, r.peakMB};
+  return figures;
 }
 
 // Rounds of the screens one after another, range(0) 1 running; each screen's median.
@@ -791,17 +798,9 @@ FrameFigures fullScreenUnderOpenbox(ToFullScreen how) {
   const Run r = runGame({"--frames", std::to_string(kFrames), "--scene", std::to_string(kOptions)}, env);
   over = true;
   if (hand.joinable()) hand.join();
-  std::ifstream in(trace);
-  double cpu = 0;
-  int counted = 0;
-  for (long n = 0; in >> n;) {
-    double gap = 0, ms = 0, busy = 0;
-    in >> gap >> ms >> busy;
-    if (n > kFrames - kCounted) cpu += ms, ++counted;
-  }
+  const FrameFigures figures = figuresOf(r, trace, kFrames - kCounted, kCounted);
   std::filesystem::remove_all(folder);
-  if (r.status != 0 || counted < kCounted) return {};
-  return {cpu / counted, r.peakMB};
+  return figures;
 }
 
 // range(0): 0 started full screen, 1 switched by the button; the median of the runs.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "RefusedKeyNotes.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCodes.h"
@@ -321,20 +322,9 @@ TEST(SetControls, BlockedInputsAndInputsWhileNothingIsWantedBindNothing) {
 // for a key it tells the player, in the chosen language, where the description goes,
 // and waits on: the next key it can take is the control's, and the note goes.
 TEST(SetControls, AKeyItCannotTakeIsToldInThePlayersLanguageWhileItWaits) {
-  const std::pair<const char*, const char*> languages[] = {
-      {"English", "This key cannot be used: press another"},
-      {"Schinese", "无法使用此键：请按其他键"},
-      {"Tchinese", "無法使用此鍵：請按其他鍵"},
-      {"French", "Cette touche ne peut pas servir : appuyez sur une autre"},
-      {"German", "Diese Taste geht nicht: bitte eine andere drücken"},
-      {"Japanese", "このキーは使えません：別のキーを押してください"},
-      {"Portuguese", "Esta tecla não pode ser usada: pressione outra"},
-      {"Spanish", "Esta tecla no se puede usar: pulsa otra"},
-      {"Null", "This key cannot be used: press another"},
-  };
   // The key right of L (SDL's scancode 52): ä on a German layout.
   const std::int32_t keyOfA = platform::unmappedKeyCode(52);
-  for (const auto& [language, note] : languages) {
+  for (const auto& [language, note] : packtests::kRefusedKeyNotes) {
     SCOPED_TRACE(language);
     // The description's fonts as the controls demo has them, which draw every language.
     Menu t(Values{{"Fonts Map",

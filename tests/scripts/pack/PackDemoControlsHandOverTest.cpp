@@ -11,6 +11,7 @@
 #include <string>
 
 #include "PackDemoTakeOver.h"
+#include "RefusedKeyNotes.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/store/StoreCodec.h"
@@ -569,17 +570,6 @@ TEST(PackControlsDemoHandOver, APadButtonThatTakesOverIsNotTheDriversNewButton) 
 // within the box's frame, and there are as many as the note has written on one line, so
 // that none is cut. Japanese, wider than the screen, takes two lines.
 TEST(PackControlsDemo, TheNoteOfAKeyItCannotTakeStandsInsideItsBoxInEveryLanguage) {
-  const std::pair<const char*, const char*> languages[] = {
-      {"English", "This key cannot be used: press another"},
-      {"Schinese", "无法使用此键：请按其他键"},
-      {"Tchinese", "無法使用此鍵：請按其他鍵"},
-      {"French", "Cette touche ne peut pas servir : appuyez sur une autre"},
-      {"German", "Diese Taste geht nicht: bitte eine andere drücken"},
-      {"Japanese", "このキーは使えません：別のキーを押してください"},
-      {"Portuguese", "Esta tecla não pode ser usada: pressione outra"},
-      {"Spanish", "Esta tecla no se puede usar: pulsa otra"},
-      {"Null", "This key cannot be used: press another"},
-  };
   // The frame of the menu's window, 2 of its pixels at every scale; the note's letters
   // are the white of its font, which nothing else below the list of controls is.
   constexpr double kFrame = 2;
@@ -590,7 +580,7 @@ TEST(PackControlsDemo, TheNoteOfAKeyItCannotTakeStandsInsideItsBoxInEveryLanguag
       for (int x = x0; x < p.width(); ++x) n += p.getPixel32(x, y) == kWhite;
     return n;
   };
-  for (const auto& [language, note] : languages) {
+  for (const auto& [language, note] : packtests::kRefusedKeyNotes) {
     SCOPED_TRACE(language);
     ControlsDemo d;
     d.game->step(300);
