@@ -55,12 +55,20 @@ std::vector<std::string> ownPids() {
 // A user of the start's own, whose processes are the program's alone: root's would take
 // no limit on them. As root, a user id that no account has, one for each test process
 // (so that tests that run at once count apart); else a user namespace of its own, which
-// counts its processes apart.
+// counts its processes apart. That user keeps root's right past the files' rights, so
+// that it reaches the program wherever the checkout lies (a private folder of root's
+// among them); no right lifts the limit on its processes.
 const std::vector<std::string>& ownUser() {
   constexpr long kFirstUnusedId = 1'000'000'000;
   static const std::string id = std::to_string(kFirstUnusedId + ::getpid());
   static const std::vector<std::string> words =
-      ::geteuid() == 0 ? std::vector<std::string>{"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"}
+      ::geteuid() == 0 ? std::vector<std::string>{"setpriv",
+                                                  "--reuid=" + id,
+                                                  "--regid=" + id,
+                                                  "--clear-groups",
+                                                  "--inh-caps=+dac_override,+dac_read_search",
+                                                  "--ambient-caps=+dac_override,+dac_read_search",
+                                                  "--"}
                        : std::vector<std::string>{"unshare", "--user", "--"};
   return words;
 }
